@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+/// RGBA pixels with straight alpha, 4 bytes a pixel, rows top to bottom.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    Image() = default;
+    Image(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    /// (x, y) with y = 0 the top row.
+    Color4B pixel(int x, int y) const;
+    void setPixel(int x, int y, Color4B c);
+};
+
+/// Decodes a PNG file of any colour type (RGBA, RGB, grey, palette, with or without alpha)
+/// into RGBA. Returns nothing when the file is missing or not a readable PNG.
+std::optional<Image> decodePngFile(const std::string& path);
+std::optional<Image> decodePngMemory(const std::uint8_t* data, std::size_t size);
+
+/// Encodes RGBA with alpha, tuned for speed (low zlib level, cheap filter).
+std::vector<std::uint8_t> encodePng(const Image& image);
+
+/// Writes the PNG to a temporary file beside `path` and renames it into place, so that a
+/// reader sees the old file or the whole new one, never half of one. False on failure.
+bool writePngFileAtomic(const Image& image, const std::string& path);
+
+/// The 64 x 64 checkerboard that stands in for a picture that cannot be loaded.
+Image placeholderImage();
+
+}  // namespace engine

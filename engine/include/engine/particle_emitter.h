@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/image.h"
+#include "engine/renderer.h"
+
+namespace engine {
+
+/// Emitter settings as read from a particle description file (the XML property-list format of
+/// emitter settings). Angles in degrees, times in seconds, sizes and positions in points.
+struct ParticleConfig {
+    enum class Mode { Gravity = 0, Radial = 1 };
+    struct ColorF {
+        float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
+    };
+
+    Mode mode = Mode::Gravity;
+    int maxParticles = 0;
+    /// Negative: emits for ever.
+    float duration = -1.0f;
+    float lifespan = 0.0f, lifespanVariance = 0.0f;
+    float angle = 0.0f, angleVariance = 0.0f;
+    float startSize = 0.0f, startSizeVariance = 0.0f;
+    /// Negative (-1): same as the start size.
+    float finishSize = -1.0f, finishSizeVariance = 0.0f;
+    float rotationStart = 0.0f, rotationStartVariance = 0.0f;
+    float rotationEnd = 0.0f, rotationEndVariance = 0.0f;
+    ColorF startColor, startColorVariance, finishColor, finishColorVariance;
+    /// The emitter's source, relative to the node, and its spread.
+    Vec2 sourcePosition, sourcePositionVariance;
+    /// Gravity mode.
+    Vec2 gravity;
+    float speed = 0.0f, speedVariance = 0.0f;
+    float radialAcceleration = 0.0f, radialAccelVariance = 0.0f;
+    float tangentialAcceleration = 0.0f, tangentialAccelVariance = 0.0f;
+    /// Radial mode.
+    float maxRadius = 0.0f, maxRadiusVariance = 0.0f, minRadius = 0.0f, minRadiusVariance = 0.0f;
+    float rotatePerSecond = 0.0f, rotatePerSecondVariance = 0.0f;
+    /// As written in the file (GL enum values, for straight-alpha pictures).
+    std::uint32_t blendSource = BlendMode::kSrcAlpha;
+    std::uint32_t blendDestination = BlendMode::kOneMinusSrcAlpha;
+    std::string textureFileName;
+    /// Decoded from the file's embedded picture data, when it has some.
+    std::optional<Image> embeddedTexture;
+
+    /// Particles emitted per second: maxParticles / lifespan.
+    float emissionRate() const;
+};
+
+/// Parses a description. A missing or malformed file logs one warning naming it and gives
+/// nothing; callers then use an emitter that emits nothing.
+std::optional<ParticleConfig> loadParticleConfig(const std::string& path);
+std::optional<ParticleConfig> parseParticleConfig(const std::string& xml, const std::string& name);
+
+struct Particle {
+    /// Relative to the emitter's node.
+    Vec2 position;
+    float size = 0.0f;
+    /// Degrees, positive clockwise.
+    float rotation = 0.0f;
+    ParticleConfig::ColorF color;
+};
+
+/// Simulates one emitter deterministically from its seed, advanced by the caller's time step.
+class ParticleEmitter {
+public:
+    /// An emitter that never emits.
+    ParticleEmitter();
+    ParticleEmitter(ParticleConfig config, std::uint32_t seed);
+
+    const ParticleConfig& config() const { return config_; }
+    /// Seconds of emission from now on; negative emits for ever. Live particles run their course.
+    void setDuration(float seconds);
+    /// Stops emitting; live particles run their course.
+    void stopEmitting();
+    void update(float dt);
+    const std::vector<Particle>& particles() const { return particles_; }
+    /// False once emission has ended and every particle has died.
+    bool active() const;
+    /// The blend to draw with, for premultiplied pictures.
+    BlendMode blendMode() const;
+
+private:
+    ParticleConfig config_;
+    std::mt19937 random_;
+    std::vector<Particle> particles_;
+};
+
+}  // namespace engine
