@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioBackend;
+class MessageBox;
+class Renderer;
+}  // namespace engine
+
+namespace tinselfit {
+
+class HostBridge;
+
+/// What a host hands the library before the first nativeInit. Nothing here is owned by the
+/// library; every pointer must outlive the process's use of the game.
+struct PlatformSetup {
+    /// Draws into the context that is current on the drawing thread.
+    engine::Renderer* renderer = nullptr;
+    engine::AudioBackend* audio = nullptr;
+    HostBridge* host = nullptr;
+    engine::MessageBox* messageBox = nullptr;
+    /// Searched in order for pictures, sounds and particle descriptions.
+    std::vector<std::string> resourceFolders;
+    /// Where the store and the game's pictures are written.
+    std::string writableFolder;
+};
+
+/// One finger in view coordinates: surface pixels, origin top-left.
+struct TouchPoint {
+    int id = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// Entry points. A call that arrives on another thread than the drawing thread (the one that
+// made the first nativeInit call) is queued and runs at the start of the next frame.
+
+void configurePlatform(const PlatformSetup& setup);
+/// The drawing surface was created: the first call launches the game, later ones rebuild the
+/// graphics state after the surface was lost.
+void nativeInit(int width, int height);
+/// Runs the queued calls, then advances the game by `seconds` and draws one frame.
+void renderFrame(float seconds);
+void touchesBegan(const std::vector<TouchPoint>& touches);
+void touchesMoved(const std::vector<TouchPoint>& touches);
+void touchesEnded(const std::vector<TouchPoint>& touches);
+void backKeyPressed();
+/// The host paused / resumed the app.
+void enterBackground();
+void enterForeground();
+
+/// Calls from the host's bridge class.
+void ScaleMyView(const std::string& text);
+void saveShareCallback();
+void isAdColonyAdAvailable();
+void AdColonyVideoShown();
+
+/// Runs `call` at the start of the next frame on the drawing thread. Safe from any thread.
+void runOnDrawingThread(std::function<void()> call);
+
+}  // namespace tinselfit
