@@ -1,0 +1,26 @@
+#include "app/demo_class.h"
+
+#include "app/game_log.h"
+#include "app/host_access.h"
+
+namespace tinselfit {
+
+void demoClass::getInstance() {
+    gameLog("Open Web View......");
+    callHost(kGetInstance);
+    gameLog("Back Key Click");
+}
+
+void demoClass::AISPromotion_ShowMoreButton() { callHost(kShowMore); }
+
+void demoClass::AISPromotion_HideMoreButton() { callHost(kHideMore); }
+
+void demoClass::AISPromotion_ShowHomeScreenPopup(bool mainScreen) {
+    callHost(mainScreen ? kMainScreenTrue : kMainScreenFalse);
+}
+
+void demoClass::ShowFullScreenAd() { callHost(kShowInterstitialAd); }
+
+void demoClass::Open_Share_Sheet() { callHost(kSaveImage, {"Image_Save.png"}); }
+
+}  // namespace tinselfit

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+/// Runs every node's actions, in the order they were started. A call-back inside an action may
+/// start or stop actions, remove nodes or replace the scene: entries are only marked while the
+/// manager steps and are dropped afterwards, and actions started during a step begin stepping
+/// in the next frame.
+class ActionManager {
+public:
+    ActionManager() = default;
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    /// Starts `action` on `target` now and keeps it until it is done or stopped.
+    Action* add(Node& target, std::unique_ptr<Action> action);
+    void remove(Action* action);
+    void removeAllFor(Node& target);
+    int countFor(const Node& target) const;
+    /// Every action not yet done, on any node.
+    std::size_t size() const;
+
+    /// Steps the actions of running nodes by `dt` seconds.
+    void update(float dt);
+
+private:
+    struct Entry {
+        Node* target = nullptr;
+        std::unique_ptr<Action> action;
+        bool removed = false;
+    };
+    void markRemoved(Entry& entry);
+    void compact();
+
+    std::vector<Entry> entries_;
+    bool updating_ = false;
+    bool needsCompaction_ = false;
+};
+
+}  // namespace engine

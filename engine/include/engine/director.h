@@ -1,0 +1,148 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/action_manager.h"
+#include "engine/geometry.h"
+#include "engine/scheduler.h"
+#include "engine/touch.h"
+
+namespace engine {
+
+class Node;
+class Renderer;
+class Scene;
+
+enum class ResolutionPolicy {
+    /// The whole design area is stretched over the whole surface, each axis on its own.
+    StretchToFit,
+};
+
+/// Shows one scene at a time and runs the frame loop one `frame(dt)` call at a time. It never
+/// reads a clock: hosts pass the time step in.
+class Director {
+public:
+    explicit Director(Renderer& renderer);
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    // --- Scenes ---------------------------------------------------------------------------
+
+    /// Shows the first scene at once. With a scene already showing it acts as `replaceScene`.
+    void runWithScene(std::unique_ptr<Scene> scene);
+    /// Replaces the running scene at the start of the next frame (never under the caller); the
+    /// old scene and everything in it are then destroyed. The last request before a frame wins.
+    void replaceScene(std::unique_ptr<Scene> scene);
+    /// As `replaceScene`, through a slide of the new scene in from the right edge that pushes
+    /// the old one out. Both scenes advance during the slide and no touch reaches either; the
+    /// new scene becomes the running one when the slide ends.
+    void replaceSceneSlideInFromRight(std::unique_ptr<Scene> scene, float seconds = 1.0f);
+    /// The scene shown (during a slide, the outgoing one); nullptr before the first.
+    Scene* runningScene() const { return running_.get(); }
+    bool isInTransition() const { return incoming_ != nullptr; }
+    /// Called each time a scene becomes the running one.
+    void setSceneStartedHook(std::function<void(Scene&)> hook) { sceneStarted_ = std::move(hook); }
+
+    // --- Frame loop -----------------------------------------------------------------------
+
+    /// Advances actions, per-frame updates and one-shot schedules by `dt` seconds, then draws.
+    /// Does nothing while the loop is stopped.
+    void frame(float dt);
+    /// Stops the frame loop: no timers, no actions, no drawing until `resume`.
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    /// The frame interval the host should keep, in seconds (1/60 by default).
+    void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
+    float animationInterval() const { return animationInterval_; }
+    /// The on-screen statistics switch (kept for hosts; nothing is drawn for it).
+    void setDisplayStats(bool shown) { displayStats_ = shown; }
+    bool displayStats() const { return displayStats_; }
+
+    // --- Sizes and coordinates ------------------------------------------------------------
+
+    /// The drawing surface in pixels, as the host created it.
+    void setSurfaceSize(int width, int height);
+    Size surfaceSize() const { return surface_; }
+    void setDesignResolution(Size design, ResolutionPolicy policy);
+    /// The design size once set (whatever the surface), otherwise the surface size.
+    Size windowSize() const;
+    /// From view coordinates (surface pixels, origin top-left) to drawing coordinates (design
+    /// units, origin bottom-left).
+    Vec2 convertToGL(Vec2 viewPoint) const;
+    /// The colour the frame is cleared to (opaque black by default).
+    void setClearColor(Color4B color) { clearColor_ = color; }
+
+    // --- Input, delivered by the host between frames --------------------------------------
+
+    void touchesBegan(const std::vector<TouchInput>& touches);
+    void touchesMoved(const std::vector<TouchInput>& touches);
+    void touchesEnded(const std::vector<TouchInput>& touches);
+    void touchesCancelled(const std::vector<TouchInput>& touches);
+    /// The device's back key: to every layer of the running scene that enabled it.
+    void backKey();
+
+    // --- Parts ----------------------------------------------------------------------------
+
+    Renderer& renderer() const { return renderer_; }
+    ActionManager& actionManager() { return actions_; }
+    Scheduler& scheduler() { return scheduler_; }
+    /// Keeps a node taken out of the tree alive until the current frame or event has ended.
+    void destroyLater(std::unique_ptr<Node> node);
+
+private:
+    enum class Phase { Began, Moved, Ended, Cancelled };
+    struct ActiveTouch {
+        int id = 0;
+        Vec2 location;
+        /// Held by a menu: its moves and end go to that menu only.
+        bool byMenu = false;
+    };
+    struct PendingScene {
+        std::unique_ptr<Scene> scene;
+        float slideSeconds = 0.0f;
+    };
+
+    void applyPendingScene();
+    void startScene(std::unique_ptr<Scene> scene);
+    void startSlide(std::unique_ptr<Scene> scene, float seconds);
+    void advanceSlide(float dt);
+    void finishSlide();
+    void announce(Scene& scene);
+    void draw();
+    void deliver(Phase phase, const std::vector<TouchInput>& inputs);
+    void collectMenus(Node& node);
+    void collectLayers(Node& node);
+    void destroyDeferred();
+
+    Renderer& renderer_;
+    ActionManager actions_;
+    Scheduler scheduler_;
+
+    Size surface_;
+    Size design_;
+    bool hasDesign_ = false;
+    float animationInterval_ = 1.0f / 60.0f;
+    bool displayStats_ = false;
+    bool paused_ = false;
+    Color4B clearColor_{0, 0, 0, 255};
+
+    std::function<void(Scene&)> sceneStarted_;
+    std::vector<ActiveTouch> activeTouches_;
+    bool touchLimitWarned_ = false;
+    std::vector<class Menu*> menuScratch_;
+    std::vector<class Layer*> layerScratch_;
+
+    // Scenes last, so that they go before the managers their nodes unregister from.
+    std::vector<std::unique_ptr<Node>> deferred_;
+    std::unique_ptr<Scene> running_;
+    std::unique_ptr<Scene> incoming_;
+    float slideSeconds_ = 0.0f;
+    double slideElapsed_ = 0.0;
+    PendingScene pending_;
+};
+
+}  // namespace engine

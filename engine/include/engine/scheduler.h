@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+/// One-shot call-backs and per-frame updates of nodes, advanced by the director's time step.
+/// A call-back may schedule, cancel, remove nodes or replace the scene.
+class Scheduler {
+public:
+    Scheduler() = default;
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    /// Runs `callback` once when `delaySeconds` of running time have passed for `target`.
+    /// A pending schedule of the same target and key is replaced.
+    void scheduleOnce(Node& target, std::function<void()> callback, float delaySeconds,
+                      const std::string& key);
+    void unschedule(Node& target, const std::string& key);
+    bool isScheduled(const Node& target, const std::string& key) const;
+    /// Calls `target.update(dt)` every frame while the target is running.
+    void scheduleUpdate(Node& target);
+    void unscheduleUpdate(Node& target);
+    void removeAllFor(Node& target);
+
+    /// Node updates first (in the order they were scheduled), then the one-shot call-backs that
+    /// have come due (in the order they were scheduled).
+    void update(float dt);
+
+private:
+    struct OneShot {
+        Node* target = nullptr;
+        std::string key;
+        std::function<void()> callback;
+        float delay = 0.0f;
+        double elapsed = 0.0;
+        bool removed = false;
+    };
+    struct Updater {
+        Node* target = nullptr;
+        bool removed = false;
+    };
+    void cancel(OneShot& entry);
+    void compact();
+
+    std::vector<OneShot> oneShots_;
+    std::vector<Updater> updaters_;
+    bool updating_ = false;
+};
+
+}  // namespace engine

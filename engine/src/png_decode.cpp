@@ -1,0 +1,141 @@
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/image.h"
+
+namespace engine {
+namespace {
+
+// Pictures larger than this are refused rather than allocated.
+constexpr png_uint_32 kMaxSide = 8192;
+// Deflate cannot compress better than about 1032 to 1; a header that claims more pixels than
+// its data could hold is refused before any allocation.
+constexpr std::size_t kMaxInflateRatio = 1100;
+constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
+
+struct MemorySource {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t offset;
+};
+
+void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
+    auto* source = static_cast<MemorySource*>(png_get_io_ptr(png));
+    if (length > source->size - source->offset) {
+        png_error(png, "truncated");
+    }
+    std::memcpy(out, source->data + source->offset, length);
+    source->offset += length;
+}
+
+[[noreturn]] void onPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+// Asks libpng for 8-bit RGBA whatever the file holds.
+void requestRgba8(png_structp png, png_infop info) {
+    const int colorType = png_get_color_type(png, info);
+    const int bitDepth = png_get_bit_depth(png, info);
+    if (bitDepth == 16) {
+        png_set_strip_16(png);
+    }
+    if (colorType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_palette_to_rgb(png);
+    }
+    if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8) {
+        png_set_expand_gray_1_2_4_to_8(png);
+    }
+    if (png_get_valid(png, info, PNG_INFO_tRNS) != 0) {
+        png_set_tRNS_to_alpha(png);
+    }
+    if (colorType == PNG_COLOR_TYPE_RGB || colorType == PNG_COLOR_TYPE_GRAY ||
+        colorType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    }
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
+        png_set_gray_to_rgb(png);
+    }
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+}
+
+// libpng reports errors by longjmp back to the setjmp below; everything that outlives the jump
+// lives in the caller's objects, so no local of this function is needed after it.
+bool readPng(png_structp png, png_infop info, const MemorySource& source, Image& out,
+             std::vector<png_bytep>& rows) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    const std::size_t rawBytes = static_cast<std::size_t>(width) * height * 4;
+    if (rawBytes > source.size * kMaxInflateRatio) {
+        return false;
+    }
+    requestRgba8(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * 4) {
+        return false;
+    }
+    out = Image(static_cast<int>(width), static_cast<int>(height));
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) {
+        rows[y] = out.rgba.data() + static_cast<std::size_t>(y) * width * 4;
+    }
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+std::optional<Image> decodePngMemory(const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t kSignatureSize = 8;
+    if (data == nullptr || size < kSignatureSize || png_sig_cmp(data, 0, kSignatureSize) != 0) {
+        return std::nullopt;
+    }
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning);
+    if (png == nullptr) {
+        return std::nullopt;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return std::nullopt;
+    }
+    MemorySource source{data, size, 0};
+    png_set_read_fn(png, &source, readFromMemory);
+    Image image;
+    std::vector<png_bytep> rows;
+    const bool ok = readPng(png, info, source, image, rows);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::optional<Image> decodePngFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size == 0 || size > kMaxFileBytes) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        return std::nullopt;
+    }
+    return decodePngMemory(bytes.data(), bytes.size());
+}
+
+}  // namespace engine

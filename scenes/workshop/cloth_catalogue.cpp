@@ -1,0 +1,7 @@
+#include "cloth_catalogue.h"
+
+#include "engine/node.h"
+
+void tintWithCloth(engine::Node& sprite, int tag) {
+    sprite.setColor(clothColour(tag));
+}

@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+#include <png.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/image.h"
+#include "engine/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color4B;
+using engine::Image;
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "tinselfit-png-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::permissions(path_, fs::perms::owner_all, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    fs::path path_;
+};
+
+std::vector<std::uint8_t> readBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+// A PNG written by libpng itself, in any colour type, as a fixture for the decoder.
+struct PngFixture {
+    int width = 0;
+    int height = 0;
+    int colorType = PNG_COLOR_TYPE_RGBA;
+    int bitDepth = 8;
+    bool interlaced = false;
+    /// Packed rows as libpng expects them for the colour type and depth.
+    std::vector<std::vector<std::uint8_t>> rows;
+    std::vector<png_color> palette;
+    std::vector<png_byte> paletteAlpha;
+    /// For grey and RGB: the colour that is fully transparent.
+    std::optional<png_color_16> transparentColor;
+};
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+std::vector<std::uint8_t> writeFixture(PngFixture fixture) {
+    std::vector<std::uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &out, appendBytes, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(fixture.width),
+                 static_cast<png_uint_32>(fixture.height), fixture.bitDepth, fixture.colorType,
+                 fixture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    if (!fixture.palette.empty()) {
+        png_set_PLTE(png, info, fixture.palette.data(), static_cast<int>(fixture.palette.size()));
+    }
+    if (!fixture.paletteAlpha.empty()) {
+        png_set_tRNS(png, info, fixture.paletteAlpha.data(),
+                     static_cast<int>(fixture.paletteAlpha.size()), nullptr);
+    }
+    if (fixture.transparentColor) {
+        png_set_tRNS(png, info, nullptr, 0, &*fixture.transparentColor);
+    }
+    png_write_info(png, info);
+    std::vector<png_bytep> rowPointers;
+    for (auto& row : fixture.rows) {
+        rowPointers.push_back(row.data());
+    }
+    png_write_image(png, rowPointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+struct DecodeCase {
+    const char* name;
+    PngFixture fixture;
+    /// Every pixel, row by row from the top.
+    std::vector<Color4B> expected;
+};
+
+std::vector<std::vector<std::uint8_t>> rgbaRows(const std::vector<Color4B>& pixels, int width) {
+    std::vector<std::vector<std::uint8_t>> rows;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (i % static_cast<std::size_t>(width) == 0) {
+            rows.emplace_back();
+        }
+        rows.back().insert(rows.back().end(), {pixels[i].r, pixels[i].g, pixels[i].b, pixels[i].a});
+    }
+    return rows;
+}
+
+std::vector<DecodeCase> decodeCases() {
+    const Color4B red{255, 0, 0, 255};
+    const Color4B green{0, 255, 0, 255};
+    const Color4B clear{0, 0, 255, 0};
+    const Color4B halfWhite{255, 255, 255, 128};
+    const std::vector<Color4B> rgbaPixels{red, green, clear, halfWhite, {10, 20, 30, 40}, red};
+    const auto rows = rgbaRows(rgbaPixels, 3);
+    return {
+        {"rgba8", {3, 2, PNG_COLOR_TYPE_RGBA, 8, false, rows, {}, {}, {}}, rgbaPixels},
+        {"rgba8_interlaced", {3, 2, PNG_COLOR_TYPE_RGBA, 8, true, rows, {}, {}, {}}, rgbaPixels},
+        {"rgb8",
+         {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {{255, 0, 0, 1, 2, 3}}, {}, {}, {}},
+         {red, {1, 2, 3, 255}}},
+        {"rgb8_colour_key",
+         {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {{255, 0, 0, 0, 255, 0}}, {}, {},
+          png_color_16{0, 0, 255, 0, 0}},
+         {red, {0, 255, 0, 0}}},
+        {"rgb16_keeps_high_bytes",
+         {1, 1, PNG_COLOR_TYPE_RGB, 16, false, {{0xFF, 0x10, 0x80, 0x7F, 0x00, 0xFF}}, {}, {}, {}},
+         {{255, 128, 0, 255}}},
+        {"rgba16",
+         {1, 1, PNG_COLOR_TYPE_RGBA, 16, false, {{1, 0, 2, 0, 3, 0, 0x80, 0x00}}, {}, {}, {}},
+         {{1, 2, 3, 128}}},
+        {"grey8",
+         {2, 1, PNG_COLOR_TYPE_GRAY, 8, false, {{0, 200}}, {}, {}, {}},
+         {{0, 0, 0, 255}, {200, 200, 200, 255}}},
+        {"grey1",
+         {3, 1, PNG_COLOR_TYPE_GRAY, 1, false, {{0b10100000}}, {}, {}, {}},
+         {{255, 255, 255, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
+        {"grey_alpha8",
+         {2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {{50, 255, 60, 0}}, {}, {}, {}},
+         {{50, 50, 50, 255}, {60, 60, 60, 0}}},
+        {"grey8_colour_key",
+         {2, 1, PNG_COLOR_TYPE_GRAY, 8, false, {{7, 9}}, {}, {}, png_color_16{0, 0, 0, 0, 9}},
+         {{7, 7, 7, 255}, {9, 9, 9, 0}}},
+        {"palette8_with_alpha",
+         {3, 1, PNG_COLOR_TYPE_PALETTE, 8, false, {{0, 1, 2}},
+          {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}, {255, 0, 77}, {}},
+         {red, {0, 255, 0, 0}, {0, 0, 255, 77}}},
+        {"palette4_opaque",
+         {3, 1, PNG_COLOR_TYPE_PALETTE, 4, false, {{0x10, 0x20}}, 
+          {{9, 9, 9}, {255, 0, 0}, {0, 255, 0}}, {}, {}},
+         {red, {9, 9, 9, 255}, green}},
+    };
+}
+
+std::vector<Color4B> pixelsOf(const Image& image) {
+    std::vector<Color4B> pixels;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            pixels.push_back(image.pixel(x, y));
+        }
+    }
+    return pixels;
+}
+
+std::string describe(const std::vector<Color4B>& pixels) {
+    std::string text;
+    for (const Color4B c : pixels) {
+        text += "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+                std::to_string(c.b) + "," + std::to_string(c.a) + ")";
+    }
+    return text;
+}
+
+TEST(PngDecode, EveryColourTypeBecomesStraightRgba) {
+    for (const DecodeCase& c : decodeCases()) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> bytes = writeFixture(c.fixture);
+        const std::optional<Image> image = engine::decodePngMemory(bytes.data(), bytes.size());
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->width, c.fixture.width);
+        EXPECT_EQ(image->height, c.fixture.height);
+        EXPECT_EQ(describe(pixelsOf(*image)), describe(c.expected));
+    }
+}
+
+TEST(PngDecode, ReadsAFileFromDisk) {
+    TemporaryFolder folder;
+    const DecodeCase c = decodeCases().front();
+    writeBytes(folder.path() / "picture.png", writeFixture(c.fixture));
+
+    const std::optional<Image> image =
+        engine::decodePngFile((folder.path() / "picture.png").string());
+
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(describe(pixelsOf(*image)), describe(c.expected));
+}
+
+TEST(PngDecode, MissingOrBrokenFilesGiveNothing) {
+    TemporaryFolder folder;
+    const std::vector<std::uint8_t> good = writeFixture(decodeCases().front().fixture);
+    std::vector<std::uint8_t> flipped = good;
+    flipped[flipped.size() - 20] ^= 0xFF;  // inside the image data: its checksum fails
+    std::vector<std::uint8_t> badHeader = good;
+    badHeader[18] = 0x7F;  // the width, so the header's checksum fails
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"not_a_png", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0}},
+        {"signature_only", {good.begin(), good.begin() + 8}},
+        {"truncated", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)}},
+        {"corrupt_data", flipped},
+        {"corrupt_header", badHeader},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(engine::decodePngMemory(c.bytes.data(), c.bytes.size()).has_value());
+        const fs::path path = folder.path() / (std::string(c.name) + ".png");
+        writeBytes(path, c.bytes);
+        EXPECT_FALSE(engine::decodePngFile(path.string()).has_value());
+    }
+    EXPECT_FALSE(engine::decodePngFile((folder.path() / "missing.png").string()).has_value());
+    EXPECT_FALSE(engine::decodePngFile(folder.path().string()).has_value());
+}
+
+Image sampleFrame(int width, int height) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y,
+                           {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 13),
+                            static_cast<std::uint8_t>(x ^ y),
+                            static_cast<std::uint8_t>((x + y) % 3 == 0 ? 0 : 40 * (x % 7))});
+        }
+    }
+    return image;
+}
+
+TEST(PngEncode, RoundTripKeepsEveryPixelAndItsAlpha) {
+    const Image frame = sampleFrame(37, 21);
+
+    const std::vector<std::uint8_t> bytes = engine::encodePng(frame);
+    const std::optional<Image> decoded = engine::decodePngMemory(bytes.data(), bytes.size());
+
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->width, 37);
+    EXPECT_EQ(decoded->height, 21);
+    EXPECT_EQ(decoded->rgba, frame.rgba);
+}
+
+TEST(PngEncode, AnEmptyImageEncodesToNothing) {
+    EXPECT_TRUE(engine::encodePng(Image()).empty());
+}
+
+TEST(PngWrite, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
+    TemporaryFolder folder;
+    const fs::path path = folder.path() / "cloth.png";
+    ASSERT_TRUE(engine::writePngFileAtomic(sampleFrame(4, 4), path.string()));
+
+    ASSERT_TRUE(engine::writePngFileAtomic(sampleFrame(9, 5), path.string()));
+
+    const std::optional<Image> written = engine::decodePngFile(path.string());
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->rgba, sampleFrame(9, 5).rgba);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"cloth.png"});
+}
+
+struct FailedWrite {
+    bool written;
+    std::vector<std::string> log;
+};
+
+FailedWrite writeCapturingLog(const Image& image, const fs::path& path) {
+    engine::CapturingLogSink sink;
+    engine::ScopedLogSink scope(sink);
+    const bool written = engine::writePngFileAtomic(image, path.string());
+    return {written, sink.lines()};
+}
+
+TEST(PngWrite, AMissingFolderFailsWithOneLineNamingThePath) {
+    TemporaryFolder folder;
+    const fs::path path = folder.path() / "no-such-folder" / "cloth.png";
+
+    const FailedWrite result = writeCapturingLog(sampleFrame(4, 4), path);
+
+    EXPECT_FALSE(result.written);
+    ASSERT_EQ(result.log.size(), 1u);
+    EXPECT_EQ(result.log[0].rfind("E/engine: cannot write picture " + path.string(), 0), 0u)
+        << result.log[0];
+}
+
+// A full disk: every write past a few bytes fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    sighandler_t previousHandler_;
+};
+
+TEST(PngWrite, AFailedWriteKeepsTheOldFileAndRemovesTheTemporaryOne) {
+    TemporaryFolder folder;
+    const fs::path path = folder.path() / "Image_Save.png";
+    ASSERT_TRUE(engine::writePngFileAtomic(sampleFrame(4, 4), path.string()));
+    const std::vector<std::uint8_t> oldBytes = readBytes(path);
+
+    FailedWrite result;
+    {
+        FileSizeLimit diskFull(64);
+        result = writeCapturingLog(sampleFrame(200, 200), path);
+    }
+
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.log.size(), 1u);
+    EXPECT_EQ(readBytes(path), oldBytes);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"Image_Save.png"});
+}
+
+TEST(PngWrite, AReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    }
+    TemporaryFolder folder;
+    const fs::path path = folder.path() / "Image_Save.png";
+    ASSERT_TRUE(engine::writePngFileAtomic(sampleFrame(4, 4), path.string()));
+    const std::vector<std::uint8_t> oldBytes = readBytes(path);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+
+    const FailedWrite result = writeCapturingLog(sampleFrame(8, 8), path);
+
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.log.size(), 1u);
+    EXPECT_EQ(readBytes(path), oldBytes);
+}
+
+TEST(Placeholder, IsAVisibleCheckerboardOfEightPointSquares) {
+    const Image placeholder = engine::placeholderImage();
+
+    ASSERT_EQ(placeholder.width, 64);
+    ASSERT_EQ(placeholder.height, 64);
+    const Color4B first = placeholder.pixel(0, 0);
+    const Color4B second = placeholder.pixel(8, 0);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.a, 255);
+    EXPECT_EQ(second.a, 255);
+    EXPECT_EQ(placeholder.pixel(7, 7), first);
+    EXPECT_EQ(placeholder.pixel(8, 8), first);
+    EXPECT_EQ(placeholder.pixel(0, 8), second);
+    EXPECT_EQ(placeholder.pixel(63, 63), first);
+}
+
+}  // namespace
