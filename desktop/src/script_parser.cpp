@@ -9,7 +9,9 @@
 namespace desktop {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 /// The line without its comment and without trailing blanks.
 std::string_view withoutComment(std::string_view line) {

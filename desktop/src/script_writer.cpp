@@ -21,7 +21,9 @@ std::string trimmedDecimal(double value, int decimals) {
     return text == "-0" ? "0" : text;
 }
 
-std::string formatPoint(DesignPoint p) { return formatCoordinate(p.x) + " " + formatCoordinate(p.y); }
+std::string formatPoint(DesignPoint p) {
+    return formatCoordinate(p.x) + " " + formatCoordinate(p.y);
+}
 
 struct Formatter {
     std::string operator()(const command::Wait& c) const {
@@ -51,9 +53,13 @@ struct Formatter {
 
 }  // namespace
 
-std::string formatCoordinate(float value) { return trimmedDecimal(value, 3); }
+std::string formatCoordinate(float value) {
+    return trimmedDecimal(value, 3);
+}
 
-std::string formatCommand(const Command& command) { return std::visit(Formatter{}, command); }
+std::string formatCommand(const Command& command) {
+    return std::visit(Formatter{}, command);
+}
 
 DesignPoint atRecordedPrecision(DesignPoint point) {
     const auto reread = [](float value) {

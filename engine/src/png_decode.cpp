@@ -32,7 +32,9 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
     source->offset += length;
 }
 
-[[noreturn]] void onPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+[[noreturn]] void onPngError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
 
 void onPngWarning(png_structp, png_const_charp) {}
 

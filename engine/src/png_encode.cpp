@@ -15,14 +15,15 @@ void appendToVector(png_structp png, png_bytep data, png_size_t length) {
 
 void flushNothing(png_structp) {}
 
-[[noreturn]] void onPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+[[noreturn]] void onPngError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
 
 void onPngWarning(png_structp, png_const_charp) {}
 
 // libpng reports errors by longjmp back to the setjmp below; the output and the row pointers
 // belong to the caller, so no local of this function is needed after the jump.
-bool writePng(png_structp png, png_infop info, const Image& image,
-              std::vector<png_bytep>& rows) {
+bool writePng(png_structp png, png_infop info, const Image& image, std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
@@ -32,8 +33,8 @@ bool writePng(png_structp png, png_infop info, const Image& image,
     png_set_compression_strategy(png, Z_RLE);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-                 static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGBA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+                 static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
     rows.resize(static_cast<std::size_t>(image.height));
     for (int y = 0; y < image.height; ++y) {

@@ -22,7 +22,7 @@ using engine::Color4B;
 using engine::Image;
 
 class TemporaryFolder {
-public:
+  public:
     TemporaryFolder() {
         std::string pattern = (fs::temp_directory_path() / "tinselfit-png-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
@@ -42,7 +42,7 @@ public:
         return names;
     }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -139,7 +139,14 @@ std::vector<DecodeCase> decodeCases() {
          {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {{255, 0, 0, 1, 2, 3}}, {}, {}, {}},
          {red, {1, 2, 3, 255}}},
         {"rgb8_colour_key",
-         {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {{255, 0, 0, 0, 255, 0}}, {}, {},
+         {2,
+          1,
+          PNG_COLOR_TYPE_RGB,
+          8,
+          false,
+          {{255, 0, 0, 0, 255, 0}},
+          {},
+          {},
           png_color_16{0, 0, 255, 0, 0}},
          {red, {0, 255, 0, 0}}},
         {"rgb16_keeps_high_bytes",
@@ -161,12 +168,26 @@ std::vector<DecodeCase> decodeCases() {
          {2, 1, PNG_COLOR_TYPE_GRAY, 8, false, {{7, 9}}, {}, {}, png_color_16{0, 0, 0, 0, 9}},
          {{7, 7, 7, 255}, {9, 9, 9, 0}}},
         {"palette8_with_alpha",
-         {3, 1, PNG_COLOR_TYPE_PALETTE, 8, false, {{0, 1, 2}},
-          {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}, {255, 0, 77}, {}},
+         {3,
+          1,
+          PNG_COLOR_TYPE_PALETTE,
+          8,
+          false,
+          {{0, 1, 2}},
+          {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}},
+          {255, 0, 77},
+          {}},
          {red, {0, 255, 0, 0}, {0, 0, 255, 77}}},
         {"palette4_opaque",
-         {3, 1, PNG_COLOR_TYPE_PALETTE, 4, false, {{0x10, 0x20}}, 
-          {{9, 9, 9}, {255, 0, 0}, {0, 255, 0}}, {}, {}},
+         {3,
+          1,
+          PNG_COLOR_TYPE_PALETTE,
+          4,
+          false,
+          {{0x10, 0x20}},
+          {{9, 9, 9}, {255, 0, 0}, {0, 255, 0}},
+          {},
+          {}},
          {red, {9, 9, 9, 255}, green}},
     };
 }
@@ -184,8 +205,8 @@ std::vector<Color4B> pixelsOf(const Image& image) {
 std::string describe(const std::vector<Color4B>& pixels) {
     std::string text;
     for (const Color4B c : pixels) {
-        text += "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
-                std::to_string(c.b) + "," + std::to_string(c.a) + ")";
+        text += "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) +
+                "," + std::to_string(c.a) + ")";
     }
     return text;
 }
@@ -311,7 +332,7 @@ TEST(PngWrite, AMissingFolderFailsWithOneLineNamingThePath) {
 
 // A full disk: every write past a few bytes fails.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         previousHandler_ = signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &previous_);
@@ -324,7 +345,7 @@ public:
         signal(SIGXFSZ, previousHandler_);
     }
 
-private:
+  private:
     rlimit previous_{};
     sighandler_t previousHandler_;
 };

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Sprite;
+
 /// Moves the target's position to a point.
 class MoveTo final : public IntervalAction {
 public:
@@ -93,6 +95,7 @@ public:
 private:
     void onStart(Node& target) override;
     std::vector<TexturePtr> frames_;
+    Sprite* sprite_ = nullptr;
     int shown_ = -1;
 };
 

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Layer;
+class Menu;
 class Node;
 class Renderer;
 class Scene;
@@ -133,13 +135,15 @@ private:
     std::function<void(Scene&)> sceneStarted_;
     std::vector<ActiveTouch> activeTouches_;
     bool touchLimitWarned_ = false;
-    std::vector<class Menu*> menuScratch_;
-    std::vector<class Layer*> layerScratch_;
+    std::vector<Menu*> menuScratch_;
+    std::vector<Layer*> layerScratch_;
 
     // Scenes last, so that they go before the managers their nodes unregister from.
     std::vector<std::unique_ptr<Node>> deferred_;
     std::unique_ptr<Scene> running_;
     std::unique_ptr<Scene> incoming_;
+    Vec2 runningHome_;
+    Vec2 incomingHome_;
     float slideSeconds_ = 0.0f;
     double slideElapsed_ = 0.0;
     PendingScene pending_;

@@ -154,7 +154,6 @@ private:
     void markTransformDirty() { transformDirty_ = true; }
     ActionManager& actionManager();
     Scheduler& scheduler();
-    Scheduler* schedulerIfUsed() const { return scheduler_; }
 
     friend class ActionManager;
     friend class Scheduler;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <ostream>
+
+#include "script.h"
+
+namespace desktop {
+
+/// Writes a live session as a script whose replay delivers the same commands on the same frames.
+/// Each line is flushed as it is written, so a session that ends abruptly keeps what it did.
+class ScriptRecorder {
+  public:
+    /// `out` must outlive the recorder.
+    explicit ScriptRecorder(std::ostream& out);
+
+    /// A frame ran with no command before it.
+    void idleFrame();
+    /// `command` was delivered; the frames it runs itself (see playCommand) are not counted.
+    void record(const Command& command);
+    /// Writes the frames since the last command as a final wait.
+    void finish();
+
+  private:
+    void writePendingWait();
+
+    std::ostream& out_;
+    int idleFrames_ = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,50 @@
+#include "engine/recording_audio.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+std::string volumeLine(const char* command, float volume) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s(%g)", command, static_cast<double>(volume));
+    return text;
+}
+
+}  // namespace
+
+RecordingAudioBackend::RecordingAudioBackend(std::function<void(const std::string&)> onCommand)
+    : onCommand_(std::move(onCommand)) {}
+
+unsigned RecordingAudioBackend::playEffect(const std::string& name, const std::string&, bool) {
+    record("playEffect(" + name + ")");
+    return ++lastHandle_;
+}
+
+void RecordingAudioBackend::stopEffect(unsigned handle) {
+    record("stopEffect(" + std::to_string(handle) + ")");
+}
+
+void RecordingAudioBackend::stopAllEffects() { record("stopAllEffects()"); }
+
+bool RecordingAudioBackend::playMusic(const std::string& name, const std::string&, bool loop) {
+    record("playMusic(" + name + (loop ? ", loop)" : ", once)"));
+    return true;
+}
+
+void RecordingAudioBackend::setMusicVolume(float volume) {
+    record(volumeLine("musicVolume", volume));
+}
+
+void RecordingAudioBackend::setEffectsVolume(float volume) {
+    record(volumeLine("effectsVolume", volume));
+}
+
+void RecordingAudioBackend::record(std::string line) {
+    commands_.push_back(std::move(line));
+    if (onCommand_) {
+        onCommand_(commands_.back());
+    }
+}
+
+}  // namespace engine

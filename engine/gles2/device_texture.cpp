@@ -1,0 +1,74 @@
+#include "device_texture.h"
+
+#include "engine/log.h"
+#include "premultiplied_pixels.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "GLES2";
+
+/// Identifies device objects made here among whatever else `Texture::device` may hold.
+struct DeviceTextureDeleter {
+    void operator()(DeviceTexture* texture) const { delete texture; }
+};
+
+DeviceTexture* attachedDeviceTexture(const Texture& texture) {
+    if (std::get_deleter<DeviceTextureDeleter>(texture.device) == nullptr) {
+        return nullptr;
+    }
+    return static_cast<DeviceTexture*>(texture.device.get());
+}
+
+GLuint upload(const Texture& texture, GlStateCache& cache, GLint maxTextureSize) {
+    const Image& pixels = texture.pixels();
+    if (pixels.empty() || pixels.rgba.size() != static_cast<std::size_t>(pixels.width) *
+                                                    static_cast<std::size_t>(pixels.height) * 4) {
+        logf(LogLevel::Error, kTag, "picture %s has no pixels; it is not drawn",
+             texture.name().c_str());
+        return 0;
+    }
+    if (pixels.width > maxTextureSize || pixels.height > maxTextureSize) {
+        logf(LogLevel::Error, kTag,
+             "picture %s is %d x %d, above the device's limit of %d; it is not drawn",
+             texture.name().c_str(), pixels.width, pixels.height, maxTextureSize);
+        return 0;
+    }
+    const std::vector<std::uint8_t> premultiplied = premultipliedCopy(pixels.rgba);
+    return createClampedTexture(cache, pixels.width, pixels.height, premultiplied.data());
+}
+
+}  // namespace
+
+DeviceTexture::~DeviceTexture() {
+    if (name != 0 && state->owns(generation)) {
+        state->texturesToDelete.push_back(name);
+    }
+}
+
+GLuint deviceTextureFor(const Texture& texture, const std::shared_ptr<DeviceState>& state,
+                        GlStateCache& cache, GLint maxTextureSize) {
+    if (const DeviceTexture* attached = attachedDeviceTexture(texture);
+        attached != nullptr && attached->state == state && attached->generation == state->generation) {
+        return attached->name;
+    }
+    const GLuint name = upload(texture, cache, maxTextureSize);
+    texture.device = std::shared_ptr<void>(new DeviceTexture(state, name), DeviceTextureDeleter{});
+    return name;
+}
+
+GLuint createClampedTexture(GlStateCache& cache, int width, int height,
+                            const std::uint8_t* premultipliedRgba) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    cache.bindTexture(name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 premultipliedRgba);
+    return name;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "device_state.h"
+#include "engine/texture.h"
+#include "gl_state_cache.h"
+
+namespace engine {
+
+/// A picture's GL texture, kept in `Texture::device`. Its name is queued for deletion when the
+/// picture goes, unless the context it was made in has gone first.
+struct DeviceTexture {
+    DeviceTexture(std::shared_ptr<DeviceState> owner, GLuint textureName)
+        : state(std::move(owner)), generation(state->generation), name(textureName) {}
+    ~DeviceTexture();
+    DeviceTexture(const DeviceTexture&) = delete;
+    DeviceTexture& operator=(const DeviceTexture&) = delete;
+
+    std::shared_ptr<DeviceState> state;
+    std::uint64_t generation;
+    /// 0 when the picture cannot be drawn (no pixels, or larger than the device allows).
+    GLuint name;
+};
+
+/// The picture's texture name in the current context, uploading the picture premultiplied on
+/// first use after creation or after a context loss. 0 when it cannot be drawn (logged once).
+GLuint deviceTextureFor(const Texture& texture, const std::shared_ptr<DeviceState>& state,
+                        GlStateCache& cache, GLint maxTextureSize);
+
+/// Creates a linear, clamped, mipmap-free texture of premultiplied RGBA rows (first row t = 0),
+/// left bound.
+GLuint createClampedTexture(GlStateCache& cache, int width, int height,
+                            const std::uint8_t* premultipliedRgba);
+
+}  // namespace engine

@@ -1,0 +1,326 @@
+#include "engine/gles2_renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "device_state.h"
+#include "device_texture.h"
+#include "engine/log.h"
+#include "gl_state_cache.h"
+#include "gles2_render_target.h"
+#include "premultiplied_pixels.h"
+#include "quad_batch.h"
+#include "sprite_program.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "GLES2";
+
+/// 16-bit indices reach 65536 vertices: 16384 quads a draw call.
+constexpr int kMaxQuadsPerDraw = 16384;
+
+enum class Pass { None, Frame, Target, Discarded };
+
+const void* byteOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
+}
+
+/// Points the vertex attributes at the quad `firstQuad` of the bound vertex buffer, so that
+/// the shared quad indices draw from there.
+void pointAttributesAt(int firstQuad) {
+    constexpr GLsizei kStride = sizeof(SpriteVertex);
+    const std::size_t base = static_cast<std::size_t>(firstQuad) * 4 * sizeof(SpriteVertex);
+    glVertexAttribPointer(SpriteProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, kStride,
+                          byteOffset(base + offsetof(SpriteVertex, x)));
+    glVertexAttribPointer(SpriteProgram::kUvAttribute, 2, GL_FLOAT, GL_FALSE, kStride,
+                          byteOffset(base + offsetof(SpriteVertex, u)));
+    glVertexAttribPointer(SpriteProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                          byteOffset(base + offsetof(SpriteVertex, r)));
+}
+
+std::vector<GLushort> quadIndices() {
+    std::vector<GLushort> indices;
+    indices.reserve(static_cast<std::size_t>(kMaxQuadsPerDraw) * 6);
+    for (int q = 0; q < kMaxQuadsPerDraw; ++q) {
+        const auto first = static_cast<GLushort>(q * 4);
+        for (const int corner : {0, 1, 2, 2, 3, 0}) {
+            indices.push_back(static_cast<GLushort>(first + corner));
+        }
+    }
+    return indices;
+}
+
+std::vector<std::uint8_t> readPixels(int width, int height) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) *
+                                     static_cast<std::size_t>(height) * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+}  // namespace
+
+struct Gles2Renderer::Impl {
+    explicit Impl(GraphicsContext& graphicsContext)
+        : context(graphicsContext), surface(graphicsContext.surfaceSize()) {}
+
+    GraphicsContext& context;
+    std::shared_ptr<DeviceState> state = std::make_shared<DeviceState>();
+    GlStateCache cache;
+    SpriteProgram program;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLint maxTextureSize = 0;
+    SurfaceSize surface;
+    QuadBatch batch;
+    std::vector<DrawCall> drawCalls;
+    Pass pass = Pass::None;
+    Gles2RenderTarget* passTarget = nullptr;
+    bool lossReported = false;
+
+    /// Shaders and buffers in the current context.
+    void createDeviceObjects() {
+        cache.reset();
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+        program.build();
+        glGenBuffers(1, &vertexBuffer);
+        glGenBuffers(1, &indexBuffer);
+        cache.bindElementBuffer(indexBuffer);
+        const std::vector<GLushort> indices = quadIndices();
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                     GL_STATIC_DRAW);
+    }
+
+    /// False while the context is lost; says so once a loss.
+    bool usable() {
+        if (!context.isLost()) {
+            return true;
+        }
+        if (!lossReported) {
+            logf(LogLevel::Warn, kTag, "graphics context lost: nothing is drawn until a rebuild");
+            lossReported = true;
+        }
+        return false;
+    }
+
+    void finishOpenPass() {
+        if (pass == Pass::None) {
+            return;
+        }
+        logf(LogLevel::Error, kTag, "a drawing pass began before the last one ended");
+        endPass();
+    }
+
+    void beginPass(Pass kind, GLuint framebuffer, SurfaceSize viewport, Size drawingArea,
+                   Color4B clear) {
+        finishOpenPass();
+        batch.clear();
+        pass = kind;
+        state->deleteQueued();
+        cache.reset();
+        cache.bindFramebuffer(framebuffer);
+        cache.viewport(viewport.width, viewport.height);
+        cache.useProgram(program.name());
+        if (program.valid()) {
+            program.setDrawingArea(drawingArea.width, drawingArea.height);
+        }
+        for (const GLuint attribute : {SpriteProgram::kPositionAttribute,
+                                       SpriteProgram::kUvAttribute,
+                                       SpriteProgram::kColorAttribute}) {
+            glEnableVertexAttribArray(attribute);
+        }
+        const Color4B c = premultiply(clear);
+        glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    /// Draws the pass's quads and, for a target, keeps its pixels.
+    void endPass() {
+        drawCalls.clear();
+        if (pass == Pass::Frame || pass == Pass::Target) {
+            drawBatch();
+        }
+        if (pass == Pass::Target && passTarget != nullptr) {
+            passTarget->keepPixels();
+        }
+        batch.clear();
+        pass = Pass::None;
+        passTarget = nullptr;
+    }
+
+    void drawBatch() {
+        const std::vector<SpriteVertex>& vertices = batch.vertices();
+        if (vertices.empty() || !program.valid()) {
+            return;
+        }
+        cache.bindArrayBuffer(vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+        cache.bindElementBuffer(indexBuffer);
+        for (const QuadRun& run : batch.runs()) {
+            const GLuint texture = deviceTextureFor(*run.texture, state, cache, maxTextureSize);
+            if (texture == 0) {
+                continue;
+            }
+            cache.bindTexture(texture);
+            cache.blend(run.blend);
+            for (int first = run.firstQuad, left = run.quadCount; left > 0;) {
+                const int count = std::min(left, kMaxQuadsPerDraw);
+                pointAttributesAt(first);
+                glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+                drawCalls.push_back({run.texture, run.blend, count});
+                first += count;
+                left -= count;
+            }
+        }
+    }
+
+    Gles2RenderTarget* ownTarget(const RenderTargetSurface& target) {
+        auto* own = dynamic_cast<Gles2RenderTarget*>(const_cast<RenderTargetSurface*>(&target));
+        if (own == nullptr || !own->belongsTo(*state)) {
+            logf(LogLevel::Error, kTag, "render target was made by another renderer");
+            return nullptr;
+        }
+        return own;
+    }
+};
+
+Gles2Renderer::Gles2Renderer(GraphicsContext& context) : impl_(std::make_unique<Impl>(context)) {
+    if (impl_->usable()) {
+        impl_->createDeviceObjects();
+    }
+}
+
+Gles2Renderer::~Gles2Renderer() {
+    Impl& r = *impl_;
+    if (!r.context.isLost()) {
+        for (Gles2RenderTarget* target : r.state->liveTargets) {
+            target->releaseDeviceObjects();
+        }
+        r.state->deleteQueued();
+        r.program.destroy();
+        glDeleteBuffers(1, &r.vertexBuffer);
+        glDeleteBuffers(1, &r.indexBuffer);
+    }
+    r.state->rendererAlive = false;
+}
+
+void Gles2Renderer::setSurfaceSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        logf(LogLevel::Error, kTag, "surface size %d x %d ignored", width, height);
+        return;
+    }
+    impl_->surface = {width, height};
+}
+
+void Gles2Renderer::beginFrame(Size designSize, Color4B clear) {
+    Impl& r = *impl_;
+    if (!r.usable()) {
+        r.pass = Pass::Discarded;
+        return;
+    }
+    const Size area = designSize.width > 0.0f && designSize.height > 0.0f
+                          ? designSize
+                          : Size{static_cast<float>(r.surface.width),
+                                 static_cast<float>(r.surface.height)};
+    r.beginPass(Pass::Frame, r.context.frameBuffer(), r.surface, area, clear);
+}
+
+void Gles2Renderer::drawQuad(const Quad& quad) {
+    if (impl_->pass == Pass::Frame || impl_->pass == Pass::Target) {
+        impl_->batch.add(quad);
+    }
+}
+
+void Gles2Renderer::endFrame() { impl_->endPass(); }
+
+const std::vector<DrawCall>& Gles2Renderer::lastDrawCalls() const { return impl_->drawCalls; }
+
+std::unique_ptr<RenderTargetSurface> Gles2Renderer::createTarget(int width, int height) {
+    Impl& r = *impl_;
+    const int limit = r.maxTextureSize > 0 ? r.maxTextureSize : std::max(width, height);
+    const int w = std::clamp(width, 1, std::max(limit, 1));
+    const int h = std::clamp(height, 1, std::max(limit, 1));
+    if (w != width || h != height) {
+        logf(LogLevel::Warn, kTag, "render target %d x %d made as %d x %d", width, height, w, h);
+    }
+    auto target = std::make_unique<Gles2RenderTarget>(r.state, w, h);
+    if (r.usable()) {
+        target->createDeviceObjects(r.cache);
+    }
+    return target;
+}
+
+void Gles2Renderer::beginTarget(RenderTargetSurface& target, Color4B clear) {
+    Impl& r = *impl_;
+    Gles2RenderTarget* own = r.ownTarget(target);
+    if (own == nullptr || !own->complete() || !r.usable()) {
+        r.finishOpenPass();
+        r.pass = Pass::Discarded;
+        return;
+    }
+    const SurfaceSize size{own->width(), own->height()};
+    r.beginPass(Pass::Target, own->framebuffer(), size,
+                {static_cast<float>(size.width), static_cast<float>(size.height)}, clear);
+    r.passTarget = own;
+}
+
+void Gles2Renderer::endTarget() { impl_->endPass(); }
+
+Image Gles2Renderer::readTarget(const RenderTargetSurface& target) {
+    const Gles2RenderTarget* own = impl_->ownTarget(target);
+    if (own == nullptr) {
+        return Image(target.width(), target.height());
+    }
+    return uprightStraightImage(own->keptPixels(), own->width(), own->height());
+}
+
+Image Gles2Renderer::readFrame() {
+    Impl& r = *impl_;
+    const int width = r.surface.width;
+    const int height = r.surface.height;
+    if (!r.usable()) {
+        return uprightOpaqueImage(std::vector<std::uint8_t>(static_cast<std::size_t>(width) *
+                                                                static_cast<std::size_t>(height) *
+                                                                4),
+                                  width, height);
+    }
+    r.cache.reset();
+    r.cache.bindFramebuffer(r.context.frameBuffer());
+    return uprightOpaqueImage(readPixels(width, height), width, height);
+}
+
+void Gles2Renderer::rebuildDeviceState() {
+    Impl& r = *impl_;
+    // The old context took every name with it: none may be used or deleted from now on.
+    ++r.state->generation;
+    r.state->forgetQueued();
+    r.program.forget();
+    r.vertexBuffer = 0;
+    r.indexBuffer = 0;
+    r.batch.clear();
+    r.pass = Pass::None;
+    r.passTarget = nullptr;
+    r.lossReported = false;
+    if (!r.usable()) {
+        return;
+    }
+    r.createDeviceObjects();
+    for (Gles2RenderTarget* target : r.state->liveTargets) {
+        target->createDeviceObjects(r.cache);
+    }
+    logf(LogLevel::Info, kTag, "device state rebuilt: %zu render targets restored",
+         r.state->liveTargets.size());
+}
+
+std::string Gles2Renderer::deviceName() const {
+    const GLubyte* name = glGetString(GL_RENDERER);
+    return name == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(name));
+}
+
+}  // namespace engine

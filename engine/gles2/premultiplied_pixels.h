@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/image.h"
+
+namespace engine {
+
+/// c * a / 255, rounded to nearest.
+constexpr std::uint8_t premultiplyChannel(std::uint8_t c, std::uint8_t a) {
+    const unsigned product = unsigned{c} * a + 128u;
+    return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+}
+
+constexpr Color4B premultiply(Color4B c) {
+    return {premultiplyChannel(c.r, c.a), premultiplyChannel(c.g, c.a),
+            premultiplyChannel(c.b, c.a), c.a};
+}
+
+/// Straight-alpha RGBA to premultiplied RGBA, same row order.
+std::vector<std::uint8_t> premultipliedCopy(const std::vector<std::uint8_t>& straight);
+
+/// Premultiplied RGBA rows bottom to top (as GL reads them) to an upright straight-alpha image.
+Image uprightStraightImage(const std::vector<std::uint8_t>& bottomUp, int width, int height);
+
+/// RGBA rows bottom to top to an upright image with every pixel opaque, as a screen shows it.
+Image uprightOpaqueImage(const std::vector<std::uint8_t>& bottomUp, int width, int height);
+
+}  // namespace engine

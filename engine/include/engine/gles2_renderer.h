@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics_context.h"
+#include "engine/renderer.h"
+
+namespace engine {
+
+/// The OpenGL ES 2.0 renderer. Pictures are premultiplied once, when first drawn (uploaded);
+/// colour and opacity travel as premultiplied vertex colours; consecutive quads with the same
+/// picture and blend mode go out as one draw call from one vertex buffer. One shader program
+/// serves sprites and particles. Pictures of any size, linear filtering, no mipmaps.
+class Gles2Renderer final : public Renderer {
+public:
+    /// `context` must be current and outlive the renderer; the surface size starts as the
+    /// context's.
+    explicit Gles2Renderer(GraphicsContext& context);
+    /// Deletes its GL objects; the context must still be current. Pictures that outlive the
+    /// renderer keep their GL textures until the context goes.
+    ~Gles2Renderer() override;
+    Gles2Renderer(const Gles2Renderer&) = delete;
+    Gles2Renderer& operator=(const Gles2Renderer&) = delete;
+
+    /// The viewport of every frame: the design area is stretched over all of it.
+    void setSurfaceSize(int width, int height) override;
+    void beginFrame(Size designSize, Color4B clear) override;
+    void drawQuad(const Quad& quad) override;
+    void endFrame() override;
+    const std::vector<DrawCall>& lastDrawCalls() const override;
+
+    /// Sizes are raised to 1 and lowered to the device's largest texture, with a log line.
+    std::unique_ptr<RenderTargetSurface> createTarget(int width, int height) override;
+    void beginTarget(RenderTargetSurface& target, Color4B clear) override;
+    /// Also keeps a copy of the target's pixels, which is what `readTarget` returns and what a
+    /// rebuild restores.
+    void endTarget() override;
+    Image readTarget(const RenderTargetSurface& target) override;
+    /// Opaque pixels as shown, at the surface's size. Call before the context presents.
+    Image readFrame() override;
+    void rebuildDeviceState() override;
+
+    /// The device's GL_RENDERER string, for the log.
+    std::string deviceName() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

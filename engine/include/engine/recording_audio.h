@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+
+namespace engine {
+
+/// Plays nothing and keeps every command as a line: "playEffect(NAME)", "stopEffect(HANDLE)",
+/// "stopAllEffects()", "playMusic(NAME, loop)" or "playMusic(NAME, once)", "musicVolume(V)",
+/// "effectsVolume(V)", with the file name as the game gave it and V printed with %g.
+class RecordingAudioBackend final : public AudioBackend {
+public:
+    /// `onCommand`, when given, also sees each line as it is recorded.
+    explicit RecordingAudioBackend(std::function<void(const std::string&)> onCommand = {});
+
+    unsigned playEffect(const std::string& name, const std::string& path, bool loop) override;
+    void stopEffect(unsigned handle) override;
+    void stopAllEffects() override;
+    bool playMusic(const std::string& name, const std::string& path, bool loop) override;
+    void setMusicVolume(float volume) override;
+    void setEffectsVolume(float volume) override;
+
+    const std::vector<std::string>& commands() const { return commands_; }
+    void clear() { commands_.clear(); }
+
+private:
+    void record(std::string line);
+
+    std::function<void(const std::string&)> onCommand_;
+    std::vector<std::string> commands_;
+    unsigned lastHandle_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/image.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+class Files;
+
+/// Pictures by file name, decoded once and shared with the sprites that show them. The cache
+/// holds one reference; sprites hold their own, so emptying the cache never blanks a sprite.
+class TextureCache {
+public:
+    explicit TextureCache(const Files& files);
+
+    /// The picture `name` (resolved through the resource folders; an absolute path stands for
+    /// itself). A missing or undecodable file gives a 64 x 64 checkerboard placeholder and one
+    /// warning naming the file.
+    TexturePtr get(const std::string& name);
+    /// Caches pixels made in memory under `name`, replacing an entry of that name.
+    TexturePtr add(const std::string& name, Image pixels);
+    bool contains(const std::string& name) const;
+    std::size_t size() const { return textures_.size(); }
+
+    /// Forgets every picture; sprites keep showing theirs.
+    void removeAll();
+    /// Forgets the pictures that nothing but the cache holds.
+    void removeUnused();
+
+private:
+    const Files& files_;
+    std::unordered_map<std::string, TexturePtr> textures_;
+    std::unordered_set<std::string> warned_;
+};
+
+}  // namespace engine

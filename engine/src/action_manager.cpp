@@ -1,0 +1,92 @@
+#include "engine/action_manager.h"
+
+#include <algorithm>
+
+#include "engine/action.h"
+#include "engine/node.h"
+
+namespace engine {
+
+ActionManager::~ActionManager() {
+    for (Entry& entry : entries_) {
+        if (!entry.removed) {
+            markRemoved(entry);
+        }
+    }
+}
+
+Action* ActionManager::add(Node& target, std::unique_ptr<Action> action) {
+    if (!action) {
+        return nullptr;
+    }
+    Action* raw = action.get();
+    entries_.push_back({&target, std::move(action), false});
+    ++target.actionCount_;
+    raw->start(target);
+    return raw;
+}
+
+void ActionManager::markRemoved(Entry& entry) {
+    entry.removed = true;
+    --entry.target->actionCount_;
+    needsCompaction_ = true;
+}
+
+void ActionManager::remove(Action* action) {
+    for (Entry& entry : entries_) {
+        if (!entry.removed && entry.action.get() == action) {
+            markRemoved(entry);
+            return;
+        }
+    }
+}
+
+void ActionManager::removeAllFor(Node& target) {
+    for (Entry& entry : entries_) {
+        if (target.actionCount_ == 0) {
+            return;
+        }
+        if (!entry.removed && entry.target == &target) {
+            markRemoved(entry);
+        }
+    }
+}
+
+int ActionManager::countFor(const Node& target) const { return target.actionCount_; }
+
+std::size_t ActionManager::size() const {
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
+}
+
+void ActionManager::update(float dt) {
+    if (updating_) {
+        return;
+    }
+    updating_ = true;
+    // Actions started by call-backs during this pass begin with the next frame.
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (entries_[i].removed || !entries_[i].target->isRunning()) {
+            continue;
+        }
+        // The vector may grow during the step; the action itself stays where it is.
+        Action* action = entries_[i].action.get();
+        action->step(dt);
+        if (action->done() && !entries_[i].removed) {
+            markRemoved(entries_[i]);
+        }
+    }
+    updating_ = false;
+    compact();
+}
+
+void ActionManager::compact() {
+    if (!needsCompaction_ || updating_) {
+        return;
+    }
+    needsCompaction_ = false;
+    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include <algorithm>
+
+#include "engine/director.h"
+#include "engine/layer.h"
+#include "engine/log.h"
+#include "engine/menu.h"
+#include "engine/scene.h"
+
+namespace engine {
+namespace {
+
+/// More fingers than any device reports; ids beyond this many at once are ignored.
+constexpr std::size_t kMaxActiveTouches = 32;
+
+}  // namespace
+
+void Director::touchesBegan(const std::vector<TouchInput>& touches) {
+    deliver(Phase::Began, touches);
+}
+
+void Director::touchesMoved(const std::vector<TouchInput>& touches) {
+    deliver(Phase::Moved, touches);
+}
+
+void Director::touchesEnded(const std::vector<TouchInput>& touches) {
+    deliver(Phase::Ended, touches);
+}
+
+void Director::touchesCancelled(const std::vector<TouchInput>& touches) {
+    deliver(Phase::Cancelled, touches);
+}
+
+void Director::collectMenus(Node& node) {
+    // Drawing order; hidden subtrees take no touches.
+    if (!node.isVisible()) {
+        return;
+    }
+    const auto& children = node.children();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->zOrder() < 0; ++i) {
+        collectMenus(*children[i]);
+    }
+    if (auto* menu = dynamic_cast<Menu*>(&node)) {
+        menuScratch_.push_back(menu);
+    }
+    for (; i < children.size(); ++i) {
+        collectMenus(*children[i]);
+    }
+}
+
+void Director::collectLayers(Node& node) {
+    const auto& children = node.children();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->zOrder() < 0; ++i) {
+        collectLayers(*children[i]);
+    }
+    if (auto* layer = dynamic_cast<Layer*>(&node)) {
+        layerScratch_.push_back(layer);
+    }
+    for (; i < children.size(); ++i) {
+        collectLayers(*children[i]);
+    }
+}
+
+void Director::deliver(Phase phase, const std::vector<TouchInput>& inputs) {
+    // During a slide no touch reaches either scene; touches that began then stay unheard.
+    if (!running_ || incoming_ || inputs.empty()) {
+        return;
+    }
+    menuScratch_.clear();
+    collectMenus(*running_);
+    // Topmost first.
+    std::reverse(menuScratch_.begin(), menuScratch_.end());
+
+    std::vector<Touch> forLayers;
+    for (const TouchInput& input : inputs) {
+        const Vec2 location = convertToGL(input.viewPoint);
+        auto active = std::find_if(activeTouches_.begin(), activeTouches_.end(),
+                                   [&](const ActiveTouch& t) { return t.id == input.id; });
+        if (phase == Phase::Began) {
+            if (active != activeTouches_.end()) {
+                // The host reused a live id: the old touch is over.
+                activeTouches_.erase(active);
+            }
+            if (activeTouches_.size() >= kMaxActiveTouches) {
+                if (!touchLimitWarned_) {
+                    touchLimitWarned_ = true;
+                    logf(LogLevel::Warn, "engine", "more than %zu touches at once: extra ignored",
+                         kMaxActiveTouches);
+                }
+                continue;
+            }
+            const Touch touch{input.id, input.viewPoint, location, location};
+            bool byMenu = false;
+            for (Menu* menu : menuScratch_) {
+                if (menu->touchBegan(touch)) {
+                    byMenu = true;
+                    break;
+                }
+            }
+            activeTouches_.push_back({input.id, location, byMenu});
+            if (!byMenu) {
+                forLayers.push_back(touch);
+            }
+            continue;
+        }
+        if (active == activeTouches_.end()) {
+            continue;
+        }
+        const Touch touch{input.id, input.viewPoint, location, active->location};
+        active->location = location;
+        const bool byMenu = active->byMenu;
+        if (phase == Phase::Ended || phase == Phase::Cancelled) {
+            activeTouches_.erase(active);
+        }
+        if (!byMenu) {
+            forLayers.push_back(touch);
+            continue;
+        }
+        for (Menu* menu : menuScratch_) {
+            if (!menu->isTracking(touch.id)) {
+                continue;
+            }
+            if (phase == Phase::Moved) {
+                menu->touchMoved(touch);
+            } else if (phase == Phase::Ended) {
+                menu->touchEnded(touch);
+            } else {
+                menu->touchCancelled(touch);
+            }
+            break;
+        }
+    }
+
+    if (!forLayers.empty()) {
+        layerScratch_.clear();
+        collectLayers(*running_);
+        const std::vector<Layer*> layers = layerScratch_;
+        for (Layer* layer : layers) {
+            // A handler before this one may have taken it out or switched it off.
+            if (!layer->isRunning() || !layer->isTouchEnabled()) {
+                continue;
+            }
+            switch (phase) {
+                case Phase::Began:
+                    layer->onTouchesBegan(forLayers);
+                    break;
+                case Phase::Moved:
+                    layer->onTouchesMoved(forLayers);
+                    break;
+                case Phase::Ended:
+                    layer->onTouchesEnded(forLayers);
+                    break;
+                case Phase::Cancelled:
+                    layer->onTouchesCancelled(forLayers);
+                    break;
+            }
+        }
+    }
+    destroyDeferred();
+}
+
+void Director::backKey() {
+    if (!running_) {
+        return;
+    }
+    layerScratch_.clear();
+    collectLayers(*running_);
+    const std::vector<Layer*> layers = layerScratch_;
+    for (Layer* layer : layers) {
+        if (layer->isRunning() && layer->isBackKeyEnabled()) {
+            layer->onBackKey();
+        }
+    }
+    destroyDeferred();
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "front/splash_activity.h"
+
+#include "app/game_log.h"
+#include "common/scene_registry.h"
+#include "engine/director.h"
+
+TINSELFIT_REGISTER_SCENE(tinselfit::SplashActivity)
+
+namespace tinselfit {
+
+void SplashActivity::build() {
+    auto splash = engine::Sprite::create("splash_pomvale_portarit.png");
+    splash->setPosition(windowSize.width * 0.5f, windowSize.height * 0.5f);
+    splash->setScaleX(xScale);
+    splash->setScaleY(yScale);
+    addChild(std::move(splash), 0);
+    playButton_ = addSprite("play_portrait.png", 398.0f, 177.0f, xScale, yScale, 0);
+}
+
+void SplashActivity::touchEnded() {
+    if (touchHits(*playButton_)) {
+        if (auto menu = makeScene("HelloWorld")) {
+            director().replaceScene(std::move(menu));
+        }
+        gameLog("method called");
+    }
+    gameLog("ccp(POSX*%2.0f,POSY*%2.0f)", static_cast<double>(lastTouchPoint.x),
+            static_cast<double>(lastTouchPoint.y));
+}
+
+}  // namespace tinselfit

@@ -1,0 +1,66 @@
+#include "options.h"
+
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+TEST(Options, NoArgumentsMeanTheWindowWithDefaults) {
+    const ParsedOptions parsed = parseOptions({});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_FALSE(parsed.options.headless);
+    EXPECT_FALSE(parsed.options.size);
+    EXPECT_EQ(parsed.options.dataFolder, "");
+}
+
+TEST(Options, ReadsEveryFlag) {
+    const ParsedOptions parsed =
+        parseOptions({"--headless", "--script", "a.script", "--size", "384x512", "--data", "d",
+                      "--resources", "r", "--log", "l.txt", "--shots", "s"});
+    ASSERT_EQ(parsed.error, "");
+    const Options& o = parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scriptFile, "a.script");
+    EXPECT_EQ(o.size, (SurfaceSize{384, 512}));
+    EXPECT_EQ(o.dataFolder, "d");
+    EXPECT_EQ(o.resourcesFolder, "r");
+    EXPECT_EQ(o.logFile, "l.txt");
+    EXPECT_EQ(o.shotsFolder, "s");
+}
+
+TEST(Options, RecordsInTheWindow) {
+    const ParsedOptions parsed = parseOptions({"--record", "session.script"});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.recordFile, "session.script");
+}
+
+struct Refused {
+    std::vector<std::string> arguments;
+    const char* error;
+};
+
+class RefusedCommandLine : public testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedCommandLine, SaysWhy) {
+    EXPECT_EQ(parseOptions(GetParam().arguments).error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMistake, RefusedCommandLine,
+    testing::Values(
+        Refused{{"--fullscreen"}, "unknown option '--fullscreen' (see --help)"},
+        Refused{{"--log"}, "--log needs a value (see --help)"},
+        Refused{{"--data", ""}, "--data needs a value (see --help)"},
+        Refused{{"--size", "768"}, "--size takes WIDTHxHEIGHT in pixels, e.g. 768x1024, not '768'"},
+        Refused{{"--size", "0x10"},
+                "--size takes WIDTHxHEIGHT in pixels, e.g. 768x1024, not '0x10'"},
+        Refused{{"--size", "-5x10"},
+                "--size takes WIDTHxHEIGHT in pixels, e.g. 768x1024, not '-5x10'"},
+        Refused{{"--size", "99999x10"},
+                "--size takes WIDTHxHEIGHT in pixels, e.g. 768x1024, not '99999x10'"},
+        Refused{{"--script", "a"}, "--script plays without a window: add --headless"},
+        Refused{{"--headless", "--record", "r"},
+                "--record records a session in the window; a headless run plays a script"}));
+
+}  // namespace
+}  // namespace desktop

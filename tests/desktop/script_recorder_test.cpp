@@ -1,0 +1,82 @@
+#include "script_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "fake_game_controls.h"
+#include "script_parser.h"
+#include "script_player.h"
+
+namespace desktop {
+namespace {
+
+/// A live session: each step delivers at most one command, then its frame runs.
+struct Session {
+    std::ostringstream text;
+    ScriptRecorder recorder{text};
+    FakeGameControls live;
+
+    void idle(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            live.frame();
+            recorder.idleFrame();
+        }
+    }
+    void deliver(const Command& command) {
+        recorder.record(command);
+        playCommand(command, live);
+    }
+};
+
+TEST(ScriptRecorder, ReplayDeliversTheSameInputOnTheSameFrames) {
+    Session session;
+    session.idle(90);
+    session.deliver(command::Down{{100.0f, 200.0f}});
+    session.idle(2);
+    session.deliver(command::Move{{110.5f, 190.25f}});
+    session.deliver(command::Up{{110.5f, 190.25f}});
+    session.deliver(command::Back{});
+    session.deliver(command::Pause{});
+    session.deliver(command::Resume{});
+    session.deliver(command::Shot{"screenshot-1"});
+    session.idle(7);
+    session.recorder.finish();
+
+    const ParsedScript parsed = parseScript(session.text.str(), "recorded");
+    ASSERT_FALSE(parsed.error) << parsed.error->text();
+    FakeGameControls replay;
+    EXPECT_EQ(playScript(parsed.script, replay), "");
+    EXPECT_EQ(replay.calls, session.live.calls);
+}
+
+TEST(ScriptRecorder, WritesWaitsBetweenCommandsAndAHeader) {
+    Session session;
+    session.idle(60);
+    session.deliver(command::Back{});
+    session.recorder.finish();
+    EXPECT_EQ(session.text.str(),
+              "# A session recorded in the tinselfit window.\n"
+              "# Replay: tinselfit --headless --script THIS_FILE\n"
+              "wait 1\n"
+              "back\n");
+}
+
+TEST(ScriptRecorder, SplitsLongIdleSpellsIntoWaitsTheParserAccepts) {
+    Session session;
+    const int frames = static_cast<int>(kMaxWaitSeconds) * kFramesPerSecond * 2 + 30;
+    for (int i = 0; i < frames; ++i) {
+        session.recorder.idleFrame();
+    }
+    session.recorder.finish();
+    const ParsedScript parsed = parseScript(session.text.str(), "recorded");
+    ASSERT_FALSE(parsed.error) << parsed.error->text();
+    int replayed = 0;
+    for (const ScriptLine& line : parsed.script.lines) {
+        replayed += std::get<command::Wait>(line.command).frameCount();
+    }
+    EXPECT_EQ(replayed, frames);
+}
+
+}  // namespace
+}  // namespace desktop
