@@ -2,6 +2,7 @@
 
 #include "app/entry_points.h"
 #include "java_strings.h"
+#include "java_vm.h"
 
 namespace tinselfit::jni {
 namespace {
@@ -17,14 +18,10 @@ void JNICALL adColonyAdAvailable(JNIEnv*, jclass) { isAdColonyAdAvailable(); }
 void JNICALL adColonyVideoShown(JNIEnv*, jclass) { AdColonyVideoShown(); }
 
 const JNINativeMethod kMethods[] = {
-    {const_cast<char*>("ScaleMyView"), const_cast<char*>("(Ljava/lang/String;)V"),
-     reinterpret_cast<void*>(&scaleMyView)},
-    {const_cast<char*>("saveShareCallback"), const_cast<char*>("()V"),
-     reinterpret_cast<void*>(&saveShareDone)},
-    {const_cast<char*>("isAdColonyAdAvailable"), const_cast<char*>("()V"),
-     reinterpret_cast<void*>(&adColonyAdAvailable)},
-    {const_cast<char*>("AdColonyVideoShown"), const_cast<char*>("()V"),
-     reinterpret_cast<void*>(&adColonyVideoShown)},
+    nativeMethod("ScaleMyView", "(Ljava/lang/String;)V", reinterpret_cast<void*>(&scaleMyView)),
+    nativeMethod("saveShareCallback", "()V", reinterpret_cast<void*>(&saveShareDone)),
+    nativeMethod("isAdColonyAdAvailable", "()V", reinterpret_cast<void*>(&adColonyAdAvailable)),
+    nativeMethod("AdColonyVideoShown", "()V", reinterpret_cast<void*>(&adColonyVideoShown)),
 };
 
 }  // namespace

@@ -17,4 +17,9 @@ bool clearPendingException(JNIEnv* env, const char* what);
 /// Clears the exception that a failed class or method lookup leaves. True when there was one.
 bool clearLookupFailure(JNIEnv* env);
 
+/// An entry of a RegisterNatives table.
+inline JNINativeMethod nativeMethod(const char* name, const char* signature, void* function) {
+    return {const_cast<char*>(name), const_cast<char*>(signature), function};
+}
+
 }  // namespace tinselfit::jni

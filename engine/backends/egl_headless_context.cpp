@@ -168,8 +168,8 @@ std::unique_ptr<EglHeadlessContext> EglHeadlessContext::create(int width, int he
              static_cast<unsigned>(eglGetError()));
         return nullptr;
     }
-    impl->surfacelessOffered = hasExtension(eglQueryString(impl->display, EGL_EXTENSIONS),
-                                            "EGL_KHR_surfaceless_context");
+    impl->surfacelessOffered =
+        hasExtension(eglQueryString(impl->display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context");
     if (eglBindAPI(EGL_OPENGL_ES_API) != EGL_TRUE ||
         (impl->config = chooseConfig(impl->display)) == nullptr || !impl->open(preferred)) {
         logf(LogLevel::Error, kTag, "no GLES 2.0 context without a display (error 0x%x)",
@@ -181,7 +181,9 @@ std::unique_ptr<EglHeadlessContext> EglHeadlessContext::create(int width, int he
 
 EglHeadlessContext::EglHeadlessContext(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-EglHeadlessContext::~EglHeadlessContext() { impl_->close(); }
+EglHeadlessContext::~EglHeadlessContext() {
+    impl_->close();
+}
 
 bool EglHeadlessContext::makeCurrent() {
     Impl& c = *impl_;
@@ -204,11 +206,17 @@ void EglHeadlessContext::present() {
     }
 }
 
-SurfaceSize EglHeadlessContext::surfaceSize() const { return impl_->size; }
+SurfaceSize EglHeadlessContext::surfaceSize() const {
+    return impl_->size;
+}
 
-unsigned EglHeadlessContext::frameBuffer() const { return impl_->framebuffer; }
+unsigned EglHeadlessContext::frameBuffer() const {
+    return impl_->framebuffer;
+}
 
-bool EglHeadlessContext::isLost() const { return impl_->context == EGL_NO_CONTEXT; }
+bool EglHeadlessContext::isLost() const {
+    return impl_->context == EGL_NO_CONTEXT;
+}
 
 bool EglHeadlessContext::recreate() {
     Impl& c = *impl_;
@@ -221,7 +229,9 @@ bool EglHeadlessContext::recreate() {
     return true;
 }
 
-void EglHeadlessContext::lose() { impl_->close(); }
+void EglHeadlessContext::lose() {
+    impl_->close();
+}
 
 void EglHeadlessContext::resize(int width, int height) {
     Impl& c = *impl_;
@@ -243,6 +253,8 @@ void EglHeadlessContext::resize(int width, int height) {
     }
 }
 
-EglHeadlessContext::Surface EglHeadlessContext::surfaceKind() const { return impl_->kind; }
+EglHeadlessContext::Surface EglHeadlessContext::surfaceKind() const {
+    return impl_->kind;
+}
 
 }  // namespace engine

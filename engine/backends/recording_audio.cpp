@@ -25,7 +25,9 @@ void RecordingAudioBackend::stopEffect(unsigned handle) {
     record("stopEffect(" + std::to_string(handle) + ")");
 }
 
-void RecordingAudioBackend::stopAllEffects() { record("stopAllEffects()"); }
+void RecordingAudioBackend::stopAllEffects() {
+    record("stopAllEffects()");
+}
 
 bool RecordingAudioBackend::playMusic(const std::string& name, const std::string&, bool loop) {
     record("playMusic(" + name + (loop ? ", loop)" : ", once)"));

@@ -99,13 +99,17 @@ SurfaceSize SdlWindowContext::surfaceSize() const {
     return size;
 }
 
-bool SdlWindowContext::isLost() const { return impl_->context == nullptr; }
+bool SdlWindowContext::isLost() const {
+    return impl_->context == nullptr;
+}
 
 bool SdlWindowContext::recreate() {
     impl_->closeContext();
     return impl_->openContext();
 }
 
-SDL_Window* SdlWindowContext::window() const { return impl_->window; }
+SDL_Window* SdlWindowContext::window() const {
+    return impl_->window;
+}
 
 }  // namespace engine

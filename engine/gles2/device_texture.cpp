@@ -49,7 +49,8 @@ DeviceTexture::~DeviceTexture() {
 GLuint deviceTextureFor(const Texture& texture, const std::shared_ptr<DeviceState>& state,
                         GlStateCache& cache, GLint maxTextureSize) {
     if (const DeviceTexture* attached = attachedDeviceTexture(texture);
-        attached != nullptr && attached->state == state && attached->generation == state->generation) {
+        attached != nullptr && attached->state == state &&
+        attached->generation == state->generation) {
         return attached->name;
     }
     const GLuint name = upload(texture, cache, maxTextureSize);

@@ -12,7 +12,7 @@ namespace engine {
 /// The GL state the renderer sets, remembered so that repeated settings cost no GL call. Reset
 /// at the start of every pass, since the host or a new context may have changed anything.
 class GlStateCache {
-public:
+  public:
     /// Forgets every remembered value and sets the state that never changes: blending on,
     /// depth, stencil, scissor, culling and dithering off, texture unit 0, tight pixel rows.
     void reset();
@@ -27,7 +27,7 @@ public:
     /// so that a target's coverage stays right whatever the colour blend.
     void blend(BlendMode mode);
 
-private:
+  private:
     std::optional<GLuint> program_;
     std::optional<GLuint> texture_;
     std::optional<GLuint> arrayBuffer_;

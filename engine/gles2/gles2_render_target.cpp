@@ -43,8 +43,8 @@ void Gles2RenderTarget::createDeviceObjects(GlStateCache& cache) {
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     complete_ = status == GL_FRAMEBUFFER_COMPLETE;
     if (!complete_) {
-        logf(LogLevel::Error, "GLES2", "render target %d x %d is not usable (status 0x%x)",
-             width_, height_, status);
+        logf(LogLevel::Error, "GLES2", "render target %d x %d is not usable (status 0x%x)", width_,
+             height_, status);
     }
 }
 

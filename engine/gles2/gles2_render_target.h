@@ -15,7 +15,7 @@ namespace engine {
 /// An off-screen target: a framebuffer object over an RGBA texture, plus a copy of its pixels
 /// taken after every pass, from which it is restored when the context is replaced.
 class Gles2RenderTarget final : public RenderTargetSurface {
-public:
+  public:
     /// The pixels start transparent; it has no GL objects until `createDeviceObjects`.
     Gles2RenderTarget(std::shared_ptr<DeviceState> state, int width, int height);
     ~Gles2RenderTarget() override;
@@ -39,7 +39,7 @@ public:
     /// Premultiplied RGBA, rows bottom to top.
     const std::vector<std::uint8_t>& keptPixels() const { return pixels_; }
 
-private:
+  private:
     std::shared_ptr<DeviceState> state_;
     int width_;
     int height_;

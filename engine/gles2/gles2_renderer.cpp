@@ -128,9 +128,9 @@ struct Gles2Renderer::Impl {
         if (program.valid()) {
             program.setDrawingArea(drawingArea.width, drawingArea.height);
         }
-        for (const GLuint attribute : {SpriteProgram::kPositionAttribute,
-                                       SpriteProgram::kUvAttribute,
-                                       SpriteProgram::kColorAttribute}) {
+        for (const GLuint attribute :
+             {SpriteProgram::kPositionAttribute, SpriteProgram::kUvAttribute,
+              SpriteProgram::kColorAttribute}) {
             glEnableVertexAttribArray(attribute);
         }
         const Color4B c = premultiply(clear);
@@ -224,10 +224,10 @@ void Gles2Renderer::beginFrame(Size designSize, Color4B clear) {
         r.pass = Pass::Discarded;
         return;
     }
-    const Size area = designSize.width > 0.0f && designSize.height > 0.0f
-                          ? designSize
-                          : Size{static_cast<float>(r.surface.width),
-                                 static_cast<float>(r.surface.height)};
+    const Size area =
+        designSize.width > 0.0f && designSize.height > 0.0f
+            ? designSize
+            : Size{static_cast<float>(r.surface.width), static_cast<float>(r.surface.height)};
     r.beginPass(Pass::Frame, r.context.frameBuffer(), r.surface, area, clear);
 }
 
@@ -237,9 +237,13 @@ void Gles2Renderer::drawQuad(const Quad& quad) {
     }
 }
 
-void Gles2Renderer::endFrame() { impl_->endPass(); }
+void Gles2Renderer::endFrame() {
+    impl_->endPass();
+}
 
-const std::vector<DrawCall>& Gles2Renderer::lastDrawCalls() const { return impl_->drawCalls; }
+const std::vector<DrawCall>& Gles2Renderer::lastDrawCalls() const {
+    return impl_->drawCalls;
+}
 
 std::unique_ptr<RenderTargetSurface> Gles2Renderer::createTarget(int width, int height) {
     Impl& r = *impl_;
@@ -270,7 +274,9 @@ void Gles2Renderer::beginTarget(RenderTargetSurface& target, Color4B clear) {
     r.passTarget = own;
 }
 
-void Gles2Renderer::endTarget() { impl_->endPass(); }
+void Gles2Renderer::endTarget() {
+    impl_->endPass();
+}
 
 Image Gles2Renderer::readTarget(const RenderTargetSurface& target) {
     const Gles2RenderTarget* own = impl_->ownTarget(target);
@@ -286,8 +292,7 @@ Image Gles2Renderer::readFrame() {
     const int height = r.surface.height;
     if (!r.usable()) {
         return uprightOpaqueImage(std::vector<std::uint8_t>(static_cast<std::size_t>(width) *
-                                                                static_cast<std::size_t>(height) *
-                                                                4),
+                                                            static_cast<std::size_t>(height) * 4),
                                   width, height);
     }
     r.cache.reset();

@@ -13,7 +13,8 @@ void QuadBatch::add(const Quad& quad) {
     if (quad.texture == nullptr) {
         return;
     }
-    if (runs_.empty() || runs_.back().texture != quad.texture || !(runs_.back().blend == quad.blend)) {
+    if (runs_.empty() || runs_.back().texture != quad.texture ||
+        !(runs_.back().blend == quad.blend)) {
         const int first = runs_.empty() ? 0 : runs_.back().firstQuad + runs_.back().quadCount;
         runs_.push_back({quad.texture, quad.blend, first, 0});
     }
@@ -28,7 +29,8 @@ void QuadBatch::add(const Quad& quad) {
     const float us[4] = {u0, u1, u1, u0};
     const float vs[4] = {bottom, bottom, top, top};
     for (int i = 0; i < 4; ++i) {
-        vertices_.push_back({quad.corners[i].x, quad.corners[i].y, us[i], vs[i], c.r, c.g, c.b, c.a});
+        vertices_.push_back(
+            {quad.corners[i].x, quad.corners[i].y, us[i], vs[i], c.r, c.g, c.b, c.a});
     }
 }
 

@@ -25,14 +25,14 @@ struct QuadRun {
 
 /// A pass's quads as vertices, four a quad, grouped into runs as they arrive.
 class QuadBatch {
-public:
+  public:
     void clear();
     void add(const Quad& quad);
 
     const std::vector<SpriteVertex>& vertices() const { return vertices_; }
     const std::vector<QuadRun>& runs() const { return runs_; }
 
-private:
+  private:
     std::vector<SpriteVertex> vertices_;
     std::vector<QuadRun> runs_;
 };

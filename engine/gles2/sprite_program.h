@@ -7,7 +7,7 @@ namespace engine {
 /// The one shader program for sprites and particles: a premultiplied picture times a
 /// premultiplied vertex colour, positions mapped to clip space by a scale and an offset.
 class SpriteProgram {
-public:
+  public:
     static constexpr GLuint kPositionAttribute = 0;
     static constexpr GLuint kUvAttribute = 1;
     static constexpr GLuint kColorAttribute = 2;
@@ -25,7 +25,7 @@ public:
     /// The program must be in use.
     void setDrawingArea(float width, float height) const;
 
-private:
+  private:
     GLuint program_ = 0;
     GLint drawingToClip_ = -1;
 };

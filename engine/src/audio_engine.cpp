@@ -16,7 +16,9 @@ float backendVolume(float volume) {
 }  // namespace
 
 AudioEngine::AudioEngine(AudioBackend& backend, PathResolver resolvePath)
-    : backend_(backend), resolvePath_(std::move(resolvePath)), nextSilentHandle_(kFirstSilentHandle) {}
+    : backend_(backend),
+      resolvePath_(std::move(resolvePath)),
+      nextSilentHandle_(kFirstSilentHandle) {}
 
 unsigned AudioEngine::playEffect(const std::string& name, bool loop) {
     const std::string path = pathOf(name);
@@ -39,7 +41,9 @@ void AudioEngine::stopEffect(unsigned handle) {
     backend_.stopEffect(handle);
 }
 
-void AudioEngine::stopAllEffects() { backend_.stopAllEffects(); }
+void AudioEngine::stopAllEffects() {
+    backend_.stopAllEffects();
+}
 
 void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
     const std::string path = pathOf(name);

@@ -35,7 +35,7 @@ void Director::replaceScene(std::unique_ptr<Scene> scene) {
         logf(LogLevel::Warn, "engine", "replaceScene: no scene given");
         return;
     }
-    pending_ = {std::move(scene), 0.0f};
+    queue(std::move(scene), 0.0f);
 }
 
 void Director::replaceSceneSlideInFromRight(std::unique_ptr<Scene> scene, float seconds) {
@@ -43,7 +43,15 @@ void Director::replaceSceneSlideInFromRight(std::unique_ptr<Scene> scene, float 
         logf(LogLevel::Warn, "engine", "replaceScene: no scene given");
         return;
     }
-    pending_ = {std::move(scene), std::max(0.0f, seconds)};
+    queue(std::move(scene), std::max(0.0f, seconds));
+}
+
+void Director::queue(std::unique_ptr<Scene> scene, float slideSeconds) {
+    // A request displaced by a later one goes when the frame or event ends, not under its caller.
+    if (pending_.scene) {
+        destroyLater(std::move(pending_.scene));
+    }
+    pending_ = {std::move(scene), slideSeconds};
 }
 
 void Director::applyPendingScene() {
@@ -88,12 +96,12 @@ void Director::advanceSlide(float dt) {
     if (!incoming_) {
         return;
     }
-    slideElapsed_ += dt;
-    if (slideElapsed_ + kTimeTolerance >= slideSeconds_) {
+    slideElapsed_ += static_cast<double>(dt);
+    if (slideElapsed_ + kTimeTolerance >= static_cast<double>(slideSeconds_)) {
         finishSlide();
         return;
     }
-    const float progress = static_cast<float>(slideElapsed_ / slideSeconds_);
+    const float progress = static_cast<float>(slideElapsed_ / static_cast<double>(slideSeconds_));
     const float width = windowSize().width;
     incoming_->setPosition(incomingHome_ + Vec2{width * (1.0f - progress), 0.0f});
     running_->setPosition(runningHome_ - Vec2{width * progress, 0.0f});
@@ -149,8 +157,8 @@ void Director::setSurfaceSize(int width, int height) {
 
 void Director::setDesignResolution(Size design, ResolutionPolicy) {
     if (design.width <= 0.0f || design.height <= 0.0f) {
-        logf(LogLevel::Warn, "engine", "design resolution %.0f x %.0f ignored", design.width,
-             design.height);
+        logf(LogLevel::Warn, "engine", "design resolution %.0f x %.0f ignored",
+             static_cast<double>(design.width), static_cast<double>(design.height));
         return;
     }
     design_ = design;

@@ -93,7 +93,7 @@ void Director::deliver(Phase phase, const std::vector<TouchInput>& inputs) {
             const Touch touch{input.id, input.viewPoint, location, location};
             bool byMenu = false;
             for (Menu* menu : menuScratch_) {
-                if (menu->touchBegan(touch)) {
+                if (menu->isRunning() && menu->touchBegan(touch)) {
                     byMenu = true;
                     break;
                 }

@@ -19,13 +19,14 @@ float IntervalAction::step(float dt) {
     if (done_) {
         return dt;
     }
-    elapsed_ += dt;
-    if (elapsed_ + kTimeTolerance >= duration_) {
+    elapsed_ += static_cast<double>(dt);
+    const double duration = static_cast<double>(duration_);
+    if (elapsed_ + kTimeTolerance >= duration) {
         done_ = true;
         update(1.0f);
-        return static_cast<float>(std::max(0.0, elapsed_ - duration_));
+        return static_cast<float>(std::max(0.0, elapsed_ - duration));
     }
-    update(static_cast<float>(elapsed_ / duration_));
+    update(static_cast<float>(elapsed_ / duration));
     return 0.0f;
 }
 

@@ -101,8 +101,8 @@ void Scheduler::update(float dt) {
         if (entry.removed || !entry.target->isRunning()) {
             continue;
         }
-        entry.elapsed += dt;
-        if (entry.elapsed + kTimeTolerance >= entry.delay) {
+        entry.elapsed += static_cast<double>(dt);
+        if (entry.elapsed + kTimeTolerance >= static_cast<double>(entry.delay)) {
             std::function<void()> callback = std::move(entry.callback);
             cancel(entry);
             if (callback) {

@@ -90,13 +90,14 @@ TEST(Audio, AMissingSoundLogsOnceAndPlaysNothing) {
     EXPECT_GT(second, 0u);
     EXPECT_NE(first, second);
     EXPECT_TRUE(backend.commands().empty());
-    EXPECT_EQ(log.lines(), (Lines{"W/engine: sound SCISSORS sound.mp3 not found; it plays nothing",
-                                  "W/engine: sound missing music.mp3 not found; it plays nothing"}));
+    EXPECT_EQ(log.lines(),
+              (Lines{"W/engine: sound SCISSORS sound.mp3 not found; it plays nothing",
+                     "W/engine: sound missing music.mp3 not found; it plays nothing"}));
 }
 
 // A backend whose decoder refuses every file.
 class RefusingBackend final : public engine::AudioBackend {
-public:
+  public:
     unsigned playEffect(const std::string&, const std::string&, bool) override { return 0; }
     void stopEffect(unsigned handle) override { stopped.push_back(handle); }
     void stopAllEffects() override {}

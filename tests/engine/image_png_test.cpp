@@ -330,7 +330,7 @@ TEST(PngWrite, AMissingFolderFailsWithOneLineNamingThePath) {
         << result.log[0];
 }
 
-// A full disk: every write past a few bytes fails.
+// A full disk: every write past the limit fails, the test's own output included.
 class FileSizeLimit {
   public:
     explicit FileSizeLimit(rlim_t bytes) {

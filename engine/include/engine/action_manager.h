@@ -4,9 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/action.h"
+
 namespace engine {
 
-class Action;
 class Node;
 
 /// Runs every node's actions, in the order they were started. A call-back inside an action may

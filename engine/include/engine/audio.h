@@ -9,7 +9,7 @@ namespace engine {
 /// Plays sounds on one platform. Effects and music are addressed by full path; `name` is the
 /// file name as the game gave it, for backends that report what was played.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
 
     /// Starts an effect. Returns the backend's handle for it, counting up from 1 and never
@@ -27,7 +27,7 @@ public:
 
 /// The game's audio: effects and background music by file name, and two volumes.
 class AudioEngine {
-public:
+  public:
     /// Finds a sound's full path from its file name; "" when there is none.
     using PathResolver = std::function<std::string(const std::string& name)>;
 
@@ -47,7 +47,7 @@ public:
     float backgroundMusicVolume() const { return musicVolume_; }
     float effectsVolume() const { return effectsVolume_; }
 
-private:
+  private:
     /// The path to play, or "" after logging (once per name) that there is none.
     std::string pathOf(const std::string& name);
     void warnOnce(const std::string& name, const char* problem);

@@ -108,6 +108,7 @@ private:
         float slideSeconds = 0.0f;
     };
 
+    void queue(std::unique_ptr<Scene> scene, float slideSeconds);
     void applyPendingScene();
     void startScene(std::unique_ptr<Scene> scene);
     void startSlide(std::unique_ptr<Scene> scene, float seconds);

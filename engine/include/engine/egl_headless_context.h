@@ -10,7 +10,7 @@ namespace engine {
 /// framebuffer object of the surface's size that stands in for the window. Where surfaceless
 /// contexts are not offered, a pbuffer surface of that size is used instead.
 class EglHeadlessContext final : public GraphicsContext {
-public:
+  public:
     enum class Surface { Surfaceless, Pbuffer };
 
     /// A current context with an RGBA surface of `width` x `height` pixels, or null (with one
@@ -39,7 +39,7 @@ public:
     void resize(int width, int height);
     Surface surfaceKind() const;
 
-private:
+  private:
     struct Impl;
     explicit EglHeadlessContext(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

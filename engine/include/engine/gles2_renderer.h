@@ -14,7 +14,7 @@ namespace engine {
 /// picture and blend mode go out as one draw call from one vertex buffer. One shader program
 /// serves sprites and particles. Pictures of any size, linear filtering, no mipmaps.
 class Gles2Renderer final : public Renderer {
-public:
+  public:
     /// `context` must be current and outlive the renderer; the surface size starts as the
     /// context's.
     explicit Gles2Renderer(GraphicsContext& context);
@@ -45,7 +45,7 @@ public:
     /// The device's GL_RENDERER string, for the log.
     std::string deviceName() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -13,7 +13,7 @@ struct SurfaceSize {
 /// The GL context the renderer draws with and the surface that shows its frames. Used from the
 /// drawing thread only.
 class GraphicsContext {
-public:
+  public:
     virtual ~GraphicsContext() = default;
 
     /// Makes the context current on the calling thread; false when it is lost.

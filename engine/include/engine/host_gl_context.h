@@ -8,7 +8,7 @@ namespace engine {
 /// created, presented or destroyed here: the host owns the context and swaps its buffers after
 /// each frame it asks for, and it reports a new surface (with a new context) by calling in again.
 class HostGlContext final : public GraphicsContext {
-public:
+  public:
     HostGlContext(int width, int height) : size_{width, height} {}
 
     /// The host's surface was created again with this size.
@@ -22,7 +22,7 @@ public:
     /// The host has already made the new context current.
     bool recreate() override { return true; }
 
-private:
+  private:
     SurfaceSize size_;
 };
 

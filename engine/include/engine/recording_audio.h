@@ -12,7 +12,7 @@ namespace engine {
 /// "stopAllEffects()", "playMusic(NAME, loop)" or "playMusic(NAME, once)", "musicVolume(V)",
 /// "effectsVolume(V)", with the file name as the game gave it and V printed with %g.
 class RecordingAudioBackend final : public AudioBackend {
-public:
+  public:
     /// `onCommand`, when given, also sees each line as it is recorded.
     explicit RecordingAudioBackend(std::function<void(const std::string&)> onCommand = {});
 
@@ -26,7 +26,7 @@ public:
     const std::vector<std::string>& commands() const { return commands_; }
     void clear() { commands_.clear(); }
 
-private:
+  private:
     void record(std::string line);
 
     std::function<void(const std::string&)> onCommand_;

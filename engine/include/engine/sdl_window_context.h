@@ -12,7 +12,7 @@ namespace engine {
 /// A resizable SDL2 window with a GLES 2.0 context. The surface size is the window's drawable
 /// size in pixels. Works without a display through SDL's offscreen video driver.
 class SdlWindowContext final : public GraphicsContext {
-public:
+  public:
     struct Options {
         std::string title = "Tinselfit";
         /// The window's size in screen units; the drawable may have more pixels.
@@ -40,7 +40,7 @@ public:
     /// For the player's event loop (window id, title, size).
     SDL_Window* window() const;
 
-private:
+  private:
     struct Impl;
     explicit SdlWindowContext(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

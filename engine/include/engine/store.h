@@ -16,7 +16,7 @@ namespace engine {
 /// written at once and is durable when it returns; reads always ask the file, so the host's
 /// writes are seen. Used from one thread.
 class Store {
-public:
+  public:
     /// Opens or creates the store. Never null: a corrupt or unreadable file is moved aside to
     /// "PATH.corrupt-N" with a warning and a new store begun; when no file can be made at all,
     /// the store lives in memory for this run, with an error line.
@@ -38,12 +38,13 @@ public:
     /// False for the in-memory stand-in.
     bool persistent() const { return persistent_; }
 
-private:
+  private:
     using Value = std::variant<bool, float>;
 
     Store(sqlite3* db, sqlite3_stmt* select, sqlite3_stmt* upsert, std::string path,
           bool persistent);
-    std::optional<Value> read(const std::string& key) const;
+    /// The value as a number (a bool as 0 or 1), from the unwritten sets or else the file.
+    std::optional<double> read(const std::string& key) const;
     bool write(const std::string& key, const Value& value);
     void set(const std::string& key, const Value& value);
 

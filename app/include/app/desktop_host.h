@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/host_bridge.h"
+#include "engine/message_box.h"
+
+namespace tinselfit {
+
+/// In-process versions of the host's classes (Tinselfit, AndroidJNI, AnalyticsBridge,
+/// EngineActivity) for the desktop player, the headless runner and tests. Each call a host
+/// method receives is logged as "I/Host: CLASS.METHOD(ARGS)", ARGS the texts comma-separated,
+/// and kept. A method the real host does not have is not found.
+class DesktopHost final : public HostBridge {
+public:
+    bool callStatic(const std::string& className, const std::string& method,
+                    const std::string& signature,
+                    const std::vector<std::string>& arguments) override;
+
+    /// Every call received, as "CLASS.METHOD(ARGS)", oldest first.
+    const std::vector<std::string>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+
+private:
+    std::vector<std::string> calls_;
+};
+
+/// Shows a message as the log line "I/MessageBox: TITLE | TEXT".
+class DesktopMessageBox final : public engine::MessageBox {
+public:
+    void show(const std::string& title, const std::string& message) override;
+};
+
+/// Writes a bool into the game's store and flushes it, as the host does through the store it
+/// shares with the game (for example "Ad_Gravity_Bottom"). Runs on the drawing thread; before
+/// the first nativeInit it is logged and ignored.
+void writeStoreBoolAsHost(const std::string& key, bool value);
+
+}  // namespace tinselfit

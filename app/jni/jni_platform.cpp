@@ -1,0 +1,100 @@
+#include "jni_platform.h"
+
+#include <EGL/egl.h>
+
+#include <memory>
+#include <mutex>
+
+#include "app/desktop_host.h"
+#include "app/entry_points.h"
+#include "engine/gles2_renderer.h"
+#include "engine/host_gl_context.h"
+#include "engine/log.h"
+#include "engine/audio.h"
+#include "engine/recording_renderer.h"
+#include "jni_host_bridge.h"
+
+namespace tinselfit::jni {
+namespace {
+
+constexpr const char* kTag = "JNI";
+
+/// Plays nothing: the host has no sound device of ours yet.
+class SilentAudioBackend final : public engine::AudioBackend {
+public:
+    unsigned playEffect(const std::string&, const std::string&, bool) override {
+        return ++lastHandle_;
+    }
+    void stopEffect(unsigned) override {}
+    void stopAllEffects() override {}
+    bool playMusic(const std::string&, const std::string&, bool) override { return true; }
+    void setMusicVolume(float) override {}
+    void setEffectsVolume(float) override {}
+
+private:
+    unsigned lastHandle_ = 0;
+};
+
+struct JniPlatform {
+    std::mutex mutex;
+    std::string resourceFolder;
+    std::string writableFolder;
+    bool prepared = false;
+    std::unique_ptr<engine::HostGlContext> context;
+    std::unique_ptr<engine::Renderer> renderer;
+    SilentAudioBackend audio;
+    DesktopMessageBox messageBox;
+    JniHostBridge host;
+};
+
+JniPlatform& platform() {
+    static JniPlatform instance;
+    return instance;
+}
+
+std::unique_ptr<engine::Renderer> makeRenderer(JniPlatform& p, int width, int height) {
+    if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
+        engine::logf(engine::LogLevel::Info, kTag,
+                     "no GL context is current: the game runs without drawing");
+        return std::make_unique<engine::RecordingRenderer>();
+    }
+    p.context = std::make_unique<engine::HostGlContext>(width, height);
+    auto renderer = std::make_unique<engine::Gles2Renderer>(*p.context);
+    engine::logf(engine::LogLevel::Info, kTag, "drawing with OpenGL ES 2.0 on %s",
+                 renderer->deviceName().c_str());
+    return renderer;
+}
+
+}  // namespace
+
+void setHostFolders(std::string resourceFolder, std::string writableFolder) {
+    JniPlatform& p = platform();
+    std::lock_guard lock(p.mutex);
+    p.resourceFolder = std::move(resourceFolder);
+    p.writableFolder = std::move(writableFolder);
+}
+
+void preparePlatform(int width, int height) {
+    JniPlatform& p = platform();
+    std::lock_guard lock(p.mutex);
+    if (p.prepared) {
+        if (p.context) {
+            p.context->setSurfaceSize(width, height);
+        }
+        return;
+    }
+    p.prepared = true;
+    p.renderer = makeRenderer(p, width, height);
+    PlatformSetup setup;
+    setup.renderer = p.renderer.get();
+    setup.audio = &p.audio;
+    setup.host = &p.host;
+    setup.messageBox = &p.messageBox;
+    if (!p.resourceFolder.empty()) {
+        setup.resourceFolders.push_back(p.resourceFolder);
+    }
+    setup.writableFolder = p.writableFolder;
+    configurePlatform(setup);
+}
+
+}  // namespace tinselfit::jni

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace tinselfit::jni {
+
+/// Keeps the folders the host reports before its first nativeInit.
+void setHostFolders(std::string resourceFolder, std::string writableFolder);
+
+/// Before the first launch, gives the game its platform: the GLES2 renderer over the host's
+/// current GL context when one is current on the calling thread, otherwise a renderer that
+/// draws nothing (a host without graphics, as in tests); the JNI host bridge; silent audio;
+/// a message box that logs. Later calls only tell the renderer the surface's new size.
+void preparePlatform(int width, int height);
+
+}  // namespace tinselfit::jni

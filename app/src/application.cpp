@@ -1,0 +1,53 @@
+#include "app/application.h"
+
+#include "app/globals.h"
+#include "app/google_analytics.h"
+#include "app/store_keys.h"
+#include "common/design_space.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/store.h"
+#include "front/splash_activity.h"
+
+namespace tinselfit {
+namespace {
+
+/// The volume of sound on; 0 is sound off.
+constexpr float kSoundOnVolume = 10.0f;
+
+}  // namespace
+
+GameApplication::GameApplication(engine::Engine& engine) : engine_(engine) {}
+
+bool GameApplication::launchFinished() {
+    GoogleAnalytics::setTrackerWithTrackingId(TINSELFIT_ANALYTICS_TRACKING_ID);
+    engine::Director& director = engine_.director();
+    director.setDesignResolution({kDesignWidth, kDesignHeight},
+                                 engine::ResolutionPolicy::StretchToFit);
+    engine::Store& store = engine_.store();
+    store.setFloat(kScaleRatioKey, 1.0f);
+    store.flush();
+    store.setBool(kAdGravityBottomKey, false);
+    store.flush();
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0f / 60.0f);
+    director.runWithScene(SplashActivity::scene());
+    return true;
+}
+
+void GameApplication::enteredBackground() {
+    engine_.director().pause();
+    engine_.audio().setBackgroundMusicVolume(0.0f);
+    engine_.audio().setEffectsVolume(0.0f);
+}
+
+void GameApplication::willEnterForeground() {
+    engine_.director().resume();
+    if (sound_On_Off == 1) {
+        engine_.audio().setBackgroundMusicVolume(kSoundOnVolume);
+        engine_.audio().setEffectsVolume(kSoundOnVolume);
+    }
+}
+
+}  // namespace tinselfit

@@ -1,0 +1,78 @@
+#include "app/view_scaling.h"
+
+#include <cstdint>
+
+#include "app/demo_class.h"
+#include "app/game_log.h"
+#include "app/globals.h"
+#include "app/store_keys.h"
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/store.h"
+
+namespace tinselfit {
+namespace {
+
+constexpr float kScaleSeconds = 0.5f;
+/// The text shown in log lines about an odd host text is cut to this many bytes.
+constexpr int kLoggedTextBytes = 64;
+
+}  // namespace
+
+float viewScaleFor(float scalePixels, bool barAtBottom) {
+    const float fraction = scalePixels / 100.0f;
+    if (barAtBottom) {
+        return static_cast<float>(static_cast<double>(fraction) + 0.01);
+    }
+    const float scale = static_cast<float>(-static_cast<double>(fraction) - 0.01);
+    return scale < 0.0f ? -scale : scale;
+}
+
+void demoClass::ScaleMyView_Global() {
+    engine::Engine* game = engine::Engine::currentOrNull();
+    if (game == nullptr) {
+        return;
+    }
+    engine::Store& store = game->store();
+    engine::Scene* scene = game->director().runningScene();
+    const bool barAtBottom = store.getBool(kAdGravityBottomKey, false);
+    if (!barAtBottom) {
+        gameLog("Scale :e %f", static_cast<double>(ScalePixels));
+    }
+    if (scene != nullptr) {
+        // The scene shrinks towards the edge away from the bar.
+        scene->setAnchorPoint(barAtBottom ? engine::Vec2{0.5f, 1.0f} : engine::Vec2{0.5f, 0.0f});
+    }
+    const float scale = viewScaleFor(ScalePixels, barAtBottom);
+    gameLog("Scale : %f", static_cast<double>(scale));
+    if (scene == nullptr || scale == scene->scaleY()) {
+        return;
+    }
+    scene->runAction(engine::scaleTo(kScaleSeconds, 1.0f, scale));
+    store.setFloat(kScaleRatioKey, scale);
+    store.flush();
+    gameLog("Scale : %f", static_cast<double>(store.getFloat(kScaleRatioKey, scale)));
+}
+
+void scaleViewFromHost(const std::string& text) {
+    const std::optional<HostInteger> number = parseHostInteger(text);
+    if (!number) {
+        engine::logf(engine::LogLevel::Warn, kGameLogTag,
+                     "ScaleMyView: \"%.*s\" holds no number; the view keeps its scale",
+                     kLoggedTextBytes, text.c_str());
+        return;
+    }
+    if (number->clamped) {
+        engine::logf(engine::LogLevel::Warn, kGameLogTag,
+                     "ScaleMyView: \"%.*s\" is beyond an int; taking %d", kLoggedTextBytes,
+                     text.c_str(), number->value);
+    }
+    ScalePixels = static_cast<float>(static_cast<std::int64_t>(number->value) - 1);
+    demoClass::ScaleMyView_Global();
+    gameLog("%d View Scale", number->value);
+}
+
+}  // namespace tinselfit

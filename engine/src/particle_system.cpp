@@ -1,0 +1,95 @@
+#include "engine/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "engine/engine.h"
+
+namespace engine {
+namespace {
+
+std::uint8_t channel(float unit) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
+}
+
+/// The picture a description names: beside the description first, then in the resource
+/// folders; else the picture embedded in it; else the cache's placeholder for the name.
+TexturePtr particlePicture(Engine& engine, const ParticleConfig& config,
+                           const std::string& descriptionPath, const std::string& descriptionName) {
+    TextureCache& textures = engine.textures();
+    if (!config.textureFileName.empty()) {
+        const std::filesystem::path beside =
+            std::filesystem::path(descriptionPath).parent_path() / config.textureFileName;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(beside, error)) {
+            return textures.get(beside.string());
+        }
+        if (engine.files().exists(config.textureFileName)) {
+            return textures.get(config.textureFileName);
+        }
+    }
+    if (config.embeddedTexture && !config.embeddedTexture->empty()) {
+        const std::string key = descriptionName + "#embedded";
+        return textures.contains(key) ? textures.get(key)
+                                      : textures.add(key, *config.embeddedTexture);
+    }
+    return textures.get(config.textureFileName.empty() ? descriptionName
+                                                       : config.textureFileName);
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem(ParticleEmitter emitter, TexturePtr texture)
+    : emitter_(std::move(emitter)), texture_(std::move(texture)) {
+    if (Engine::currentOrNull() != nullptr) {
+        scheduleUpdate();
+    }
+}
+
+std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& descriptionFile) {
+    Engine& engine = Engine::current();
+    const std::string path = engine.files().fullPath(descriptionFile);
+    std::optional<ParticleConfig> config = loadParticleConfig(path);
+    if (!config) {
+        return std::make_unique<ParticleSystem>(ParticleEmitter(), nullptr);
+    }
+    TexturePtr texture = particlePicture(engine, *config, path, descriptionFile);
+    config->embeddedTexture.reset();
+    return std::make_unique<ParticleSystem>(
+        ParticleEmitter(std::move(*config), engine.nextRandomSeed()), std::move(texture));
+}
+
+void ParticleSystem::update(float dt) { emitter_.update(dt); }
+
+void ParticleSystem::draw(Renderer& renderer, const Affine& nodeToWorld) const {
+    if (!texture_) {
+        return;
+    }
+    const Color3B tint = color();
+    const float fade = static_cast<float>(opacity()) / 255.0f;
+    Quad quad;
+    quad.texture = texture_.get();
+    quad.blend = emitter_.blendMode();
+    for (const Particle& p : emitter_.particles()) {
+        const float half = p.size * 0.5f;
+        // Clockwise rotation of the corner offsets.
+        const double radians = static_cast<double>(p.rotation) * std::numbers::pi / 180.0;
+        const float c = static_cast<float>(std::cos(radians));
+        const float s = static_cast<float>(std::sin(radians));
+        const Vec2 offsets[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 o = offsets[i];
+            const Vec2 local{p.position.x + o.x * c + o.y * s, p.position.y - o.x * s + o.y * c};
+            quad.corners[i] = nodeToWorld.apply(local);
+        }
+        quad.color = {channel(p.color.r * static_cast<float>(tint.r) / 255.0f),
+                      channel(p.color.g * static_cast<float>(tint.g) / 255.0f),
+                      channel(p.color.b * static_cast<float>(tint.b) / 255.0f),
+                      channel(p.color.a * fade)};
+        renderer.drawQuad(quad);
+    }
+}
+
+}  // namespace engine

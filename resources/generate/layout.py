@@ -1,0 +1,95 @@
+"""Where things are in the game's 768 x 1024 design space (origin bottom-left, y up).
+
+The scenes place every sprite by its centre. Pictures whose content must meet other pictures
+(the cloth and its cut pieces, the chalk outline, the coat, the character and what it wears)
+are drawn in design coordinates around the point where their scene puts them, so each lands
+where the others expect it.
+"""
+
+DESIGN_SIZE = (768, 1024)
+
+# --- The workshop cloth -------------------------------------------------------------------
+CLOTH_CENTRE = (381, 595)  # the cloth on the table: spraying, ironing, chalk
+CLOTH_SIZE = (480, 420)
+CLOTH_CORNER = 26
+
+# Chalk outline: per segment, its dashed and solid pictures' centres and its checkpoints,
+# in the order the segments are tested. The outline runs round the suit clockwise on screen:
+# segment 2 (upper left), 1 (upper right), 4 (lower right), 3 (lower left).
+OUTLINE_SEGMENTS = {
+    2: {"dashed": (300, 635), "solid": (315, 642),
+        "checkpoints": [(238, 625), (281, 638), (324, 664), (377, 672)]},
+    1: {"dashed": (471, 679), "solid": (482, 673),
+        "checkpoints": [(426, 708), (491, 741), (541, 705), (506, 647)]},
+    4: {"dashed": (465, 540), "solid": (473, 546),
+        "checkpoints": [(512, 587), (525, 522), (458, 522), (414, 515)]},
+    3: {"dashed": (300, 532), "solid": (315, 532),
+        "checkpoints": [(361, 470), (279, 480), (284, 551), (229, 573)]},
+}
+OUTLINE_ORDER = [2, 1, 4, 3]  # order round the ring
+
+# The cutting scene shows the same solid lines about 27 units further left; its cloth and
+# pieces are the workshop cloth moved by the same amount so that the lines lie on their edges.
+CUT_SHIFT = (-27, 0)
+CUT_PIECES = {  # piece beyond line k: its picture's centre
+    2: (278, 672), 1: (466, 672), 4: (466, 514), 3: (278, 514),
+}
+CUT_INSIDE_CENTRE = (364, 602)
+
+# --- The coat -------------------------------------------------------------------------------
+# The coat of the texture step, in its own coordinates (origin at the picture's centre, y up).
+# Its right half; the left half mirrors it. The sleeves reach out and a little down.
+COAT_RIGHT_HALF = [
+    (0, 102),     # collar dip
+    (34, 122),    # collar corner
+    (98, 110),    # shoulder
+    (170, 58),    # top of the cuff
+    (162, 2),     # bottom of the cuff
+    (92, 38),     # armpit
+    (106, -110),  # hem corner
+    (0, -118),    # middle of the hem
+]
+COAT_TEXTURE_CENTRE = (384, 578)
+# The finished cloth (768 x 1024, the coat at (384, 578)) is shown centred at (372, 429) in
+# dress-up, which puts the coat's centre here, on the character's torso.
+COAT_DRESSUP_CENTRE = (372, 495)
+
+
+def coat_outline():
+    right = COAT_RIGHT_HALF
+    left = [(-x, y) for x, y in reversed(right[1:-1])]
+    return right + left
+
+
+# --- The dress-up character -----------------------------------------------------------------
+BODY_X = 372
+FACE = (372, 648)
+FACE_RADIUS = 82
+EYE_Y = 668
+EYE_DX = 28
+NOSE = (372, 632)
+GROUND_Y = 205
+HANDS = [(190, 522), (554, 522)]
+BOOTS = [(328, 236), (416, 236)]  # middle of each boot's foot
+
+CHARACTER_CENTRE = (369, 498)
+
+# Category code: worn sprite's place and the flying item's target.
+WORN = {
+    "cloth": {"place": (368, 479), "target": (368, 479)},
+    "pant": {"place": (379, 362), "target": (378, 362)},
+    "cap": {"place": (354, 696), "target": (354, 696)},
+    "gift": {"place": (145, 526), "target": (145, 526)},
+    "shoes": {"place": (398, 246), "target": (396, 257)},
+    "mustache": {"place": (343, 541), "target": (343, 541)},
+    "goggles": {"place": (311, 682), "target": (311, 682)},
+}
+
+# --- Texture step ---------------------------------------------------------------------------
+ROPE_CENTRE = (382, 770)
+PEGS = {"newclip1.png": (288, 707), "clip2.png": (428, 722)}
+
+
+def rope_y(x):
+    """Height of the clothes line at x: a gentle sag, lowest in the middle, crossing both pegs."""
+    return 718.0 + 0.000285 * (x - 384.0) ** 2

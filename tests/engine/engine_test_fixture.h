@@ -1,0 +1,114 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/files.h"
+#include "engine/image.h"
+#include "engine/log.h"
+#include "engine/message_box.h"
+#include "engine/recording_renderer.h"
+#include "engine/texture.h"
+
+namespace engine::testing {
+
+inline constexpr float kStep = 1.0f / 60.0f;
+
+/// A solid picture of one colour.
+inline Image solidImage(int width, int height, Color4B color) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, color);
+        }
+    }
+    return image;
+}
+
+/// A temporary folder, removed with everything in it at the end of the test.
+class TempFolder {
+public:
+    TempFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("tinselfit-engine-") + (info ? info->test_suite_name() : "x") +
+                           "-" + (info ? info->name() : "y");
+        for (char& c : name) {
+            if (c == '/') {
+                c = '_';
+            }
+        }
+        path_ = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string path() const { return path_.string(); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// An engine on the recording renderer with a 768 x 1024 design stretched over a surface of the
+/// same size, installed for the test, with the log captured.
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest()
+        : logScope_(log),
+          engine_(renderer, messageBox, Files({resources.path()}, resources.file("writable"))),
+          current_(engine_) {
+        director().setSurfaceSize(768, 1024);
+        director().setDesignResolution({768.0f, 1024.0f}, ResolutionPolicy::StretchToFit);
+    }
+
+    Engine& engine() { return engine_; }
+    Director& director() { return engine_.director(); }
+
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            director().frame(kStep);
+        }
+    }
+
+    /// Puts a solid picture in the texture cache under `name`.
+    TexturePtr picture(const std::string& name, int width = 10, int height = 10,
+                       Color4B color = {255, 255, 255, 255}) {
+        return engine_.textures().add(name, solidImage(width, height, color));
+    }
+
+    /// A drawing point as the host would report it (view coordinates of the 768 x 1024 surface).
+    static TouchInput at(Vec2 drawingPoint, int id = 0) {
+        return {id, {drawingPoint.x, 1024.0f - drawingPoint.y}};
+    }
+    void touchDown(Vec2 p, int id = 0) { director().touchesBegan({at(p, id)}); }
+    void touchMove(Vec2 p, int id = 0) { director().touchesMoved({at(p, id)}); }
+    void touchUp(Vec2 p, int id = 0) { director().touchesEnded({at(p, id)}); }
+    void tap(Vec2 p, int id = 0) {
+        touchDown(p, id);
+        touchUp(p, id);
+    }
+
+    TempFolder resources;
+    RecordingRenderer renderer;
+    RecordingMessageBox messageBox;
+    CapturingLogSink log;
+
+private:
+    ScopedLogSink logScope_;
+    Engine engine_;
+    ScopedCurrentEngine current_;
+};
+
+}  // namespace engine::testing

@@ -1,0 +1,108 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/image.h"
+#include "gl_test_support.h"
+
+namespace gltest {
+namespace {
+
+using engine::Color4B;
+using engine::Image;
+using engine::RenderTargetSurface;
+using engine::TexturePtr;
+
+class RenderTarget : public HeadlessGl {
+  protected:
+    /// Draws `quads` into a fresh `width` x `height` target cleared transparent; reads it back.
+    Image drawIntoTarget(int width, int height, const std::vector<engine::Quad>& quads) {
+        target = renderer->createTarget(width, height);
+        renderer->beginTarget(*target, kTransparent);
+        for (const engine::Quad& quad : quads) {
+            renderer->drawQuad(quad);
+        }
+        renderer->endTarget();
+        return renderer->readTarget(*target);
+    }
+
+    std::unique_ptr<RenderTargetSurface> target;
+};
+
+TEST_F(RenderTarget, ReadsBackUprightWithAlphaKeptAndTransparentWhereNothingWasDrawn) {
+    const TexturePtr red = solidTexture(kRed);
+    const TexturePtr green = solidTexture(kGreen);
+    // Target coordinates are pixels with the origin bottom-left: the upper half is translucent
+    // red, with an opaque green square in its top-left corner.
+    const Image image = drawIntoTarget(64, 32,
+                                       {rectQuad(red, {{0, 16}, {64, 16}}, {255, 255, 255, 128}),
+                                        rectQuad(green, {{0, 24}, {8, 8}})});
+    ASSERT_EQ(image.width, 64);
+    ASSERT_EQ(image.height, 32);
+    EXPECT_THAT(image.pixel(0, 0), ColorNear(kGreen, 0));
+    EXPECT_THAT(image.pixel(7, 7), ColorNear(kGreen, 0));
+    EXPECT_THAT(image.pixel(8, 0), ColorNear((Color4B{255, 0, 0, 128}), 1));
+    EXPECT_THAT(image.pixel(63, 15), ColorNear((Color4B{255, 0, 0, 128}), 1));
+    EXPECT_THAT(image.pixel(0, 16), ColorNear(kTransparent, 0));
+    EXPECT_THAT(image.pixel(63, 31), ColorNear(kTransparent, 0));
+}
+
+TEST_F(RenderTarget, TranslucentOverTranslucentKeepsTheCombinedCoverage) {
+    const TexturePtr red = solidTexture(kRed);
+    const TexturePtr blue = solidTexture(kBlue);
+    const Image image = drawIntoTarget(16, 16,
+                                       {rectQuad(red, {{0, 0}, {16, 16}}, {255, 255, 255, 128}),
+                                        rectQuad(blue, {{0, 0}, {16, 16}}, {255, 255, 255, 128})});
+    // Coverage 1 - (1 - a)^2 with a = 128/255; blue over the red that shows through.
+    EXPECT_THAT(image.pixel(8, 8), ColorNear((Color4B{85, 0, 170, 192}), 2));
+}
+
+TEST_F(RenderTarget, DrawingIntoATargetLeavesTheFrameAlone) {
+    const TexturePtr green = solidTexture(kGreen);
+    const Image before = drawFrame(*renderer, {rectQuad(green, {{0, 0}, {100, 100}})}, kBlue);
+    drawIntoTarget(768, 1024, {rectQuad(green, {{0, 0}, {768, 1024}})});
+    EXPECT_EQ(renderer->readFrame().rgba, before.rgba);
+}
+
+TEST_F(RenderTarget, EachPassStartsFromItsClearColour) {
+    const TexturePtr red = solidTexture(kRed);
+    target = renderer->createTarget(8, 8);
+    renderer->beginTarget(*target, kTransparent);
+    renderer->drawQuad(rectQuad(red, {{0, 0}, {8, 8}}));
+    renderer->endTarget();
+    renderer->beginTarget(*target, Color4B{0, 0, 255, 255});
+    renderer->endTarget();
+    EXPECT_THAT(renderer->readTarget(*target).pixel(4, 4), ColorNear(kBlue, 0));
+}
+
+TEST_F(RenderTarget, SizesBelowOneAreRaisedToOne) {
+    target = renderer->createTarget(0, -3);
+    EXPECT_EQ(target->width(), 1);
+    EXPECT_EQ(target->height(), 1);
+    EXPECT_EQ(renderer->readTarget(*target).rgba.size(), 4u);
+}
+
+TEST_F(RenderTarget, SavedAsPngItReadsBackTheSame) {
+    const TexturePtr picture =
+        quartersTexture(40, 40, kRed, {0, 255, 0, 90}, kTransparent, {10, 20, 250, 200});
+    const Image image = drawIntoTarget(768, 1024, {rectQuad(picture, {{100, 100}, {500, 800}})});
+
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("gles2_target_png_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "cloth_pass_dressup.png").string();
+    ASSERT_TRUE(engine::writePngFileAtomic(image, path));
+    const std::optional<Image> decoded = engine::decodePngFile(path);
+    std::filesystem::remove_all(folder);
+
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->width, 768);
+    EXPECT_EQ(decoded->height, 1024);
+    EXPECT_TRUE(decoded->rgba == image.rgba);
+    EXPECT_THAT(decoded->pixel(500, 300), ColorNear((Color4B{0, 255, 0, 90}), 1));
+    EXPECT_THAT(decoded->pixel(10, 10), ColorNear(kTransparent, 0));
+}
+
+}  // namespace
+}  // namespace gltest
