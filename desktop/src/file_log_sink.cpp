@@ -22,4 +22,17 @@ void FileLogSink::write(engine::LogLevel level, std::string_view tag, std::strin
     std::fflush(file_.get());
 }
 
+bool LogDestination::open(const std::string& path, std::string& why) {
+    if (path.empty()) {
+        return true;
+    }
+    installed_.reset();
+    sink_ = FileLogSink::open(path, why);
+    if (!sink_) {
+        return false;
+    }
+    installed_.emplace(*sink_);
+    return true;
+}
+
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "engine/log.h"
@@ -26,6 +27,17 @@ class FileLogSink final : public engine::LogSink {
 
     std::mutex mutex_;
     std::unique_ptr<std::FILE, Closer> file_;
+};
+
+/// Sends the process's log to a file while it lives; without a file the log stays on stderr.
+class LogDestination {
+  public:
+    /// An empty path keeps stderr. False, with `why`, when the file cannot be written.
+    bool open(const std::string& path, std::string& why);
+
+  private:
+    std::unique_ptr<FileLogSink> sink_;
+    std::optional<engine::ScopedLogSink> installed_;
 };
 
 }  // namespace desktop

@@ -11,7 +11,9 @@
 namespace desktop {
 namespace {
 
-std::vector<tinselfit::TouchPoint> oneFinger(ViewPoint at) { return {{0, at.x, at.y}}; }
+std::vector<tinselfit::TouchPoint> oneFinger(ViewPoint at) {
+    return {{0, at.x, at.y}};
+}
 
 }  // namespace
 
@@ -41,19 +43,29 @@ void GameSession::start() {
     tinselfit::nativeInit(surface_.width, surface_.height);
 }
 
-void GameSession::resizeDrawable(int width, int height) { renderer_->setSurfaceSize(width, height); }
+void GameSession::resizeDrawable(int width, int height) {
+    renderer_->setSurfaceSize(width, height);
+}
 
 std::string GameSession::shotPath(const std::string& name) const {
     return (std::filesystem::path(folders_.shots) / (name + ".png")).string();
 }
 
-void GameSession::touchDown(ViewPoint at) { tinselfit::touchesBegan(oneFinger(at)); }
+void GameSession::touchDown(ViewPoint at) {
+    tinselfit::touchesBegan(oneFinger(at));
+}
 
-void GameSession::touchMove(ViewPoint at) { tinselfit::touchesMoved(oneFinger(at)); }
+void GameSession::touchMove(ViewPoint at) {
+    tinselfit::touchesMoved(oneFinger(at));
+}
 
-void GameSession::touchUp(ViewPoint at) { tinselfit::touchesEnded(oneFinger(at)); }
+void GameSession::touchUp(ViewPoint at) {
+    tinselfit::touchesEnded(oneFinger(at));
+}
 
-void GameSession::backKey() { tinselfit::backKeyPressed(); }
+void GameSession::backKey() {
+    tinselfit::backKeyPressed();
+}
 
 void GameSession::pause() {
     paused_ = true;
@@ -97,7 +109,9 @@ void GameSession::storeBool(const std::string& key, bool value) {
     tinselfit::writeStoreBoolAsHost(key, value);
 }
 
-void GameSession::frame() { tinselfit::renderFrame(static_cast<float>(kFrameSeconds)); }
+void GameSession::frame() {
+    tinselfit::renderFrame(static_cast<float>(kFrameSeconds));
+}
 
 std::string GameSession::shot(const std::string& name) {
     std::error_code error;

@@ -23,7 +23,7 @@ struct RunFolders {
 /// The game on a graphics context, driven through its entry points as a host drives it: the
 /// desktop host and message box, the GLES 2.0 renderer, the given audio. One per process.
 class GameSession final : public GameControls {
-public:
+  public:
     /// What takes the context away as a lost surface does, before `recreate()` replaces it;
     /// nothing for contexts that can only be replaced.
     using ContextLoss = std::function<void()>;
@@ -61,7 +61,7 @@ public:
     void frame() override;
     std::string shot(const std::string& name) override;
 
-private:
+  private:
     engine::GraphicsContext& context_;
     engine::AudioBackend& audio_;
     RunFolders folders_;

@@ -8,7 +8,7 @@ namespace desktop {
 /// Plays through another backend and writes every command to the log as "I/Audio: COMMAND", in
 /// the recording backend's words ("playEffect(NAME)", "musicVolume(V)", ...).
 class LoggedAudioBackend final : public engine::AudioBackend {
-public:
+  public:
     /// `player` is not owned and must outlive this backend.
     explicit LoggedAudioBackend(engine::AudioBackend& player);
 
@@ -19,7 +19,7 @@ public:
     void setMusicVolume(float volume) override;
     void setEffectsVolume(float volume) override;
 
-private:
+  private:
     /// Keeps the logger's own list of commands from growing through a long session.
     void forgetLogged() { logger_.clear(); }
 

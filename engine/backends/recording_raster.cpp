@@ -85,7 +85,8 @@ void drawQuad(Image& canvas, const Quad& quad, float scaleX, float scaleY) {
                               (1.0 - v) * static_cast<double>(quad.uv.size.height);
             const int tx = std::clamp(static_cast<int>(tu * picture.width), 0, picture.width - 1);
             const int ty = std::clamp(static_cast<int>(tv * picture.height), 0, picture.height - 1);
-            const std::uint8_t* s = &picture.rgba[(static_cast<std::size_t>(ty) * picture.width + tx) * 4];
+            const std::uint8_t* s =
+                &picture.rgba[(static_cast<std::size_t>(ty) * picture.width + tx) * 4];
             const float sa = s[3] / 255.0f * tint.a;
             const Rgba src{s[0] / 255.0f * tint.r * sa, s[1] / 255.0f * tint.g * sa,
                            s[2] / 255.0f * tint.b * sa, sa};

@@ -8,7 +8,7 @@
 namespace engine {
 
 class RecordingRenderer::Target final : public RenderTargetSurface {
-public:
+  public:
     Target(int width, int height) { canvas.pixels = Image(width, height); }
     int width() const override { return canvas.pixels.width; }
     int height() const override { return canvas.pixels.height; }
@@ -20,7 +20,8 @@ namespace {
 
 void record(std::vector<Quad>& quads, std::vector<DrawCall>& calls, const Quad& quad) {
     quads.push_back(quad);
-    if (!calls.empty() && calls.back().texture == quad.texture && calls.back().blend == quad.blend) {
+    if (!calls.empty() && calls.back().texture == quad.texture &&
+        calls.back().blend == quad.blend) {
         ++calls.back().quadCount;
     } else {
         calls.push_back({quad.texture, quad.blend, 1});

@@ -52,11 +52,13 @@ void ActionManager::removeAllFor(Node& target) {
     }
 }
 
-int ActionManager::countFor(const Node& target) const { return target.actionCount_; }
+int ActionManager::countFor(const Node& target) const {
+    return target.actionCount_;
+}
 
 std::size_t ActionManager::size() const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
 }
 
 void ActionManager::update(float dt) {

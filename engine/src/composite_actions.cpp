@@ -143,7 +143,9 @@ std::unique_ptr<RotateBy> rotateBy(float seconds, float deltaDegrees) {
     return std::make_unique<RotateBy>(seconds, deltaDegrees);
 }
 
-std::unique_ptr<DelayTime> delayTime(float seconds) { return std::make_unique<DelayTime>(seconds); }
+std::unique_ptr<DelayTime> delayTime(float seconds) {
+    return std::make_unique<DelayTime>(seconds);
+}
 
 std::unique_ptr<EaseBackOut> easeBackOut(std::unique_ptr<IntervalAction> inner) {
     return std::make_unique<EaseBackOut>(std::move(inner));

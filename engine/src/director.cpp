@@ -122,7 +122,28 @@ void Director::announce(Scene& scene) {
     }
 }
 
+void Director::queueCall(std::function<void()> call) {
+    if (call) {
+        std::lock_guard lock(queuedMutex_);
+        queued_.push_back(std::move(call));
+    }
+}
+
+void Director::runQueuedCalls() {
+    {
+        std::lock_guard lock(queuedMutex_);
+        runningCalls_.swap(queued_);
+    }
+    // Calls queued while these run wait for the next frame.
+    for (auto& call : runningCalls_) {
+        call();
+    }
+    runningCalls_.clear();
+    destroyDeferred();
+}
+
 void Director::frame(float dt) {
+    runQueuedCalls();
     if (paused_) {
         return;
     }
@@ -146,9 +167,13 @@ void Director::draw() {
     renderer_.endFrame();
 }
 
-void Director::pause() { paused_ = true; }
+void Director::pause() {
+    paused_ = true;
+}
 
-void Director::resume() { paused_ = false; }
+void Director::resume() {
+    paused_ = false;
+}
 
 void Director::setSurfaceSize(int width, int height) {
     surface_ = {static_cast<float>(std::max(0, width)), static_cast<float>(std::max(0, height))};
@@ -165,7 +190,9 @@ void Director::setDesignResolution(Size design, ResolutionPolicy) {
     hasDesign_ = true;
 }
 
-Size Director::windowSize() const { return hasDesign_ ? design_ : surface_; }
+Size Director::windowSize() const {
+    return hasDesign_ ? design_ : surface_;
+}
 
 Vec2 Director::convertToGL(Vec2 viewPoint) const {
     const Size window = windowSize();

@@ -40,13 +40,21 @@ Engine& Engine::current() {
     return *installed;
 }
 
-Engine* Engine::currentOrNull() { return installed; }
+Engine* Engine::currentOrNull() {
+    return installed;
+}
 
-void Engine::setCurrent(Engine* engine) { installed = engine; }
+void Engine::setCurrent(Engine* engine) {
+    installed = engine;
+}
 
-void Engine::setAudio(std::unique_ptr<AudioEngine> audio) { audio_ = std::move(audio); }
+void Engine::setAudio(std::unique_ptr<AudioEngine> audio) {
+    audio_ = std::move(audio);
+}
 
-void Engine::setStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
+void Engine::setStore(std::unique_ptr<Store> store) {
+    store_ = std::move(store);
+}
 
 AudioEngine& Engine::audio() {
     if (!audio_) {
@@ -66,6 +74,8 @@ ScopedCurrentEngine::ScopedCurrentEngine(Engine& engine) : previous_(Engine::cur
     Engine::setCurrent(&engine);
 }
 
-ScopedCurrentEngine::~ScopedCurrentEngine() { Engine::setCurrent(previous_); }
+ScopedCurrentEngine::~ScopedCurrentEngine() {
+    Engine::setCurrent(previous_);
+}
 
 }  // namespace engine

@@ -51,6 +51,8 @@ std::string Files::fullPath(const std::string& name) const {
     return name;
 }
 
-bool Files::exists(const std::string& name) const { return isFile(fullPath(name)); }
+bool Files::exists(const std::string& name) const {
+    return isFile(fullPath(name));
+}
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Layer::Layer() { makeWindowSized(*this); }
+Layer::Layer() {
+    makeWindowSized(*this);
+}
 
 bool Layer::init() {
     makeWindowSized(*this);

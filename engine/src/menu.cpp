@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Menu::Menu() { makeWindowSized(*this); }
+Menu::Menu() {
+    makeWindowSized(*this);
+}
 
 MenuItemImage* Menu::itemAt(Vec2 worldPoint) const {
     const Vec2 local = convertToNodeSpace(worldPoint);

@@ -74,10 +74,9 @@ void Node::addChildNode(std::unique_ptr<Node> child, int z, int tag) {
 
 void Node::insertSorted(std::unique_ptr<Node> child) {
     const int z = child->z_;
-    const auto at = std::upper_bound(children_.begin(), children_.end(), z,
-                                     [](int value, const std::unique_ptr<Node>& c) {
-                                         return value < c->z_;
-                                     });
+    const auto at =
+        std::upper_bound(children_.begin(), children_.end(), z,
+                         [](int value, const std::unique_ptr<Node>& c) { return value < c->z_; });
     children_.insert(at, std::move(child));
 }
 
@@ -131,7 +130,9 @@ void destroyWhenSafe(std::unique_ptr<Node> node) {
 
 }  // namespace
 
-void Node::removeChild(Node& child) { destroyWhenSafe(detachChild(child)); }
+void Node::removeChild(Node& child) {
+    destroyWhenSafe(detachChild(child));
+}
 
 void Node::removeChildByTag(int tag) {
     if (Node* child = getChildByTag(tag)) {
@@ -277,7 +278,9 @@ void Node::stopAllActions() {
     }
 }
 
-int Node::numberOfRunningActions() const { return actionCount_; }
+int Node::numberOfRunningActions() const {
+    return actionCount_;
+}
 
 void Node::scheduleOnce(std::function<void()> callback, float delaySeconds,
                         const std::string& key) {
@@ -294,7 +297,9 @@ bool Node::isScheduled(const std::string& key) const {
     return scheduler_ != nullptr && scheduler_->isScheduled(*this, key);
 }
 
-void Node::scheduleUpdate() { scheduler().scheduleUpdate(*this); }
+void Node::scheduleUpdate() {
+    scheduler().scheduleUpdate(*this);
+}
 
 void Node::unscheduleUpdate() {
     if (scheduler_ != nullptr) {

@@ -37,8 +37,8 @@ void Notifications::post(const std::string& name, void* object) {
 }
 
 int Notifications::observerCount(const std::string& name) const {
-    return static_cast<int>(
-        std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [&](const Entry& e) { return e.name == name; }));
 }
 
 }  // namespace engine

@@ -35,8 +35,7 @@ TexturePtr particlePicture(Engine& engine, const ParticleConfig& config,
         return textures.contains(key) ? textures.get(key)
                                       : textures.add(key, *config.embeddedTexture);
     }
-    return textures.get(config.textureFileName.empty() ? descriptionName
-                                                       : config.textureFileName);
+    return textures.get(config.textureFileName.empty() ? descriptionName : config.textureFileName);
 }
 
 }  // namespace
@@ -61,7 +60,9 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& descri
         ParticleEmitter(std::move(*config), engine.nextRandomSeed()), std::move(texture));
 }
 
-void ParticleSystem::update(float dt) { emitter_.update(dt); }
+void ParticleSystem::update(float dt) {
+    emitter_.update(dt);
+}
 
 void ParticleSystem::draw(Renderer& renderer, const Affine& nodeToWorld) const {
     if (!texture_) {

@@ -7,14 +7,18 @@ namespace engine {
 namespace {
 
 /// Exactly `to` at the end, so that finished actions leave round values.
-float lerp(float from, float to, float t) { return t == 1.0f ? to : from + (to - from) * t; }
+float lerp(float from, float to, float t) {
+    return t == 1.0f ? to : from + (to - from) * t;
+}
 
 }  // namespace
 
 MoveTo::MoveTo(float durationSeconds, Vec2 destination)
     : IntervalAction(durationSeconds), to_(destination) {}
 
-void MoveTo::onStart(Node& target) { from_ = target.position(); }
+void MoveTo::onStart(Node& target) {
+    from_ = target.position();
+}
 
 void MoveTo::update(float t) {
     target().setPosition({lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t)});
@@ -55,9 +59,13 @@ void RotateTo::update(float t) {
 RotateBy::RotateBy(float durationSeconds, float deltaDegrees)
     : IntervalAction(durationSeconds), delta_(deltaDegrees) {}
 
-void RotateBy::onStart(Node& target) { from_ = target.rotation(); }
+void RotateBy::onStart(Node& target) {
+    from_ = target.rotation();
+}
 
-void RotateBy::update(float t) { target().setRotation(from_ + delta_ * t); }
+void RotateBy::update(float t) {
+    target().setRotation(from_ + delta_ * t);
+}
 
 EaseBackOut::EaseBackOut(std::unique_ptr<IntervalAction> inner)
     : IntervalAction(inner ? inner->duration() : 0.0f), inner_(std::move(inner)) {}

@@ -8,7 +8,8 @@
 namespace engine {
 
 RenderTexture::RenderTexture(Renderer& renderer, int width, int height)
-    : renderer_(renderer), target_(renderer.createTarget(std::max(1, width), std::max(1, height))) {}
+    : renderer_(renderer),
+      target_(renderer.createTarget(std::max(1, width), std::max(1, height))) {}
 
 void RenderTexture::begin(Color4B clear) {
     if (drawing_) {
@@ -40,11 +41,8 @@ Image RenderTexture::readImage() {
 }
 
 bool RenderTexture::saveToFile(const std::string& path) {
-    const bool written = writePngFileAtomic(readImage(), path);
-    if (!written) {
-        logf(LogLevel::Warn, "engine", "cannot write picture \"%s\"", path.c_str());
-    }
-    return written;
+    // The writer logs its own failure.
+    return writePngFileAtomic(readImage(), path);
 }
 
 }  // namespace engine

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-Scene::Scene() { makeWindowSized(*this); }
+Scene::Scene() {
+    makeWindowSized(*this);
+}
 
-Scene::Scene(std::string name) : name_(std::move(name)) { makeWindowSized(*this); }
+Scene::Scene(std::string name) : name_(std::move(name)) {
+    makeWindowSized(*this);
+}
 
 }  // namespace engine

@@ -28,8 +28,7 @@ TexturePtr TextureCache::get(const std::string& name) {
 
 TexturePtr TextureCache::add(const std::string& name, Image pixels) {
     if (pixels.empty()) {
-        logf(LogLevel::Warn, "engine", "empty picture \"%s\": showing a placeholder",
-             name.c_str());
+        logf(LogLevel::Warn, "engine", "empty picture \"%s\": showing a placeholder", name.c_str());
         pixels = placeholderImage();
     }
     auto texture = std::make_shared<const Texture>(name, std::move(pixels));
@@ -37,9 +36,13 @@ TexturePtr TextureCache::add(const std::string& name, Image pixels) {
     return texture;
 }
 
-bool TextureCache::contains(const std::string& name) const { return textures_.contains(name); }
+bool TextureCache::contains(const std::string& name) const {
+    return textures_.contains(name);
+}
 
-void TextureCache::removeAll() { textures_.clear(); }
+void TextureCache::removeAll() {
+    textures_.clear();
+}
 
 void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });

@@ -14,7 +14,7 @@ namespace {
 
 /// A running scene with one sprite in it.
 class ActionTest : public testing::EngineTest {
-protected:
+  protected:
     ActionTest() {
         auto scene = std::make_unique<Scene>();
         layer = scene->addChild(std::make_unique<Layer>());
@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Angles, RotateToTest,
                                            TurnCase{720, 90, 45, 90}));
 
 TEST_F(ActionTest, RotationsByAnAngleAddUpInASequence) {
-    sprite->runAction(sequence(rotateBy(0.9f, 90.0f), rotateBy(0.9f, -90.0f), rotateBy(0.9f, 90.0f)));
+    sprite->runAction(
+        sequence(rotateBy(0.9f, 90.0f), rotateBy(0.9f, -90.0f), rotateBy(0.9f, 90.0f)));
     step(54);
     EXPECT_NEAR(sprite->rotation(), 90.0f, 1e-4f);
     step(27);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/actions.h"
@@ -15,14 +16,16 @@ namespace {
 
 /// A screen that counts what reaches it and notes its own destruction.
 class Screen : public Layer {
-public:
+  public:
     explicit Screen(std::vector<std::string>& journal, std::string name)
         : journal_(journal), name_(std::move(name)) {
         setTouchEnabled(true);
         setBackKeyEnabled(true);
     }
     ~Screen() override { journal_.push_back(name_ + " destroyed"); }
-    void onTouchesBegan(const std::vector<Touch>&) override { journal_.push_back(name_ + " touched"); }
+    void onTouchesBegan(const std::vector<Touch>&) override {
+        journal_.push_back(name_ + " touched");
+    }
     void onBackKey() override { journal_.push_back(name_ + " back"); }
 
     std::vector<std::string>& journal_;
@@ -30,10 +33,16 @@ public:
     int counter = 0;
 };
 
-class DirectorTest : public testing::EngineTest {
-protected:
+/// Outlives the engine (a base constructed before it), so that screens may note their end.
+struct Journal {
+    std::vector<std::string> journal;
+};
+
+class DirectorTest : public Journal, public testing::EngineTest {
+  protected:
     DirectorTest() {
-        director().setSceneStartedHook([this](Scene& scene) { journal.push_back("I/Scene: " + scene.name()); });
+        director().setSceneStartedHook(
+            [this](Scene& scene) { journal.push_back("I/Scene: " + scene.name()); });
     }
 
     /// A scene holding one Screen and one sprite of its own picture.
@@ -55,8 +64,6 @@ protected:
         }
         return names;
     }
-
-    std::vector<std::string> journal;
 };
 
 TEST_F(DirectorTest, RunsTheFirstSceneAtOnce) {
@@ -83,13 +90,14 @@ TEST_F(DirectorTest, AReplacementAskedForInACallBackWaitsForTheNextFrame) {
     step();
     EXPECT_EQ(director().runningScene()->name(), "HelloWorld");
     EXPECT_EQ(drawnPictures(), std::vector<std::string>{"HelloWorld.png"});
-    EXPECT_EQ(journal, (std::vector<std::string>{"I/Scene: SplashActivity",
-                                                 "SplashActivity destroyed", "I/Scene: HelloWorld"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"I/Scene: SplashActivity", "SplashActivity destroyed",
+                                        "I/Scene: HelloWorld"}));
 }
 
 TEST_F(DirectorTest, AReplacementAskedForInATouchHandlerTakesEffectBeforeTheNextFrameDraws) {
     class Leaving : public Screen {
-    public:
+      public:
         using Screen::Screen;
         void onTouchesBegan(const std::vector<Touch>&) override {
             Engine::current().director().replaceScene(std::make_unique<Scene>("HelloWorld"));
@@ -103,8 +111,9 @@ TEST_F(DirectorTest, AReplacementAskedForInATouchHandlerTakesEffectBeforeTheNext
     EXPECT_EQ(director().runningScene()->name(), "SplashActivity");
     step();
     EXPECT_EQ(director().runningScene()->name(), "HelloWorld");
-    EXPECT_EQ(journal, (std::vector<std::string>{"I/Scene: SplashActivity", "SplashActivity asked",
-                                                 "SplashActivity destroyed", "I/Scene: HelloWorld"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"I/Scene: SplashActivity", "SplashActivity asked",
+                                        "SplashActivity destroyed", "I/Scene: HelloWorld"}));
 }
 
 TEST_F(DirectorTest, TheLastReplacementAskedForBeforeAFrameWins) {
@@ -178,14 +187,14 @@ TEST_P(StretchTest, TouchesConvertFromViewToDrawingCoordinatesOfTheDesign) {
     EXPECT_NEAR(drawing.y, c.drawing.y, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Surfaces, StretchTest,
-    ::testing::Values(ConversionCase{768, 1024, {0, 0}, {0, 1024}},
-                      ConversionCase{768, 1024, {100, 24}, {100, 1000}},
-                      ConversionCase{1536, 2048, {1536, 2048}, {768, 0}},
-                      ConversionCase{1536, 2048, {768, 512}, {384, 768}},
-                      ConversionCase{480, 800, {240, 400}, {384, 512}},
-                      ConversionCase{1080, 1920, {108, 192}, {76.8f, 921.6f}}));
+INSTANTIATE_TEST_SUITE_P(Surfaces, StretchTest,
+                         ::testing::Values(ConversionCase{768, 1024, {0, 0}, {0, 1024}},
+                                           ConversionCase{768, 1024, {100, 24}, {100, 1000}},
+                                           ConversionCase{1536, 2048, {1536, 2048}, {768, 0}},
+                                           ConversionCase{1536, 2048, {768, 512}, {384, 768}},
+                                           ConversionCase{480, 800, {240, 400}, {384, 512}},
+                                           ConversionCase{
+                                               1080, 1920, {108, 192}, {76.8f, 921.6f}}));
 
 TEST_F(DirectorTest, WithoutADesignResolutionTheWindowIsTheSurface) {
     RecordingRenderer otherRenderer;
@@ -198,7 +207,7 @@ TEST_F(DirectorTest, WithoutADesignResolutionTheWindowIsTheSurface) {
 
 TEST_F(DirectorTest, TouchesOfAStretchedSurfaceReachLayersInDrawingCoordinates) {
     class Recorder : public Layer {
-    public:
+      public:
         Recorder() { setTouchEnabled(true); }
         void onTouchesBegan(const std::vector<Touch>& touches) override { seen = touches; }
         std::vector<Touch> seen;
@@ -212,6 +221,29 @@ TEST_F(DirectorTest, TouchesOfAStretchedSurfaceReachLayersInDrawingCoordinates) 
     EXPECT_EQ(layer->seen[0].id, 3);
     EXPECT_EQ(layer->seen[0].viewLocation, (Vec2{200.0f, 100.0f}));
     EXPECT_EQ(layer->seen[0].location, (Vec2{100.0f, 974.0f}));
+}
+
+TEST_F(DirectorTest, HostCallsFromAnyThreadRunInOrderAtTheStartOfTheNextFrame) {
+    director().runWithScene(makeScene("HelloWorld"));
+    std::thread host([this] {
+        director().queueCall([this] { journal.push_back("ScaleMyView"); });
+        director().queueCall([this] { journal.push_back("saveShareCallback"); });
+    });
+    host.join();
+    EXPECT_EQ(journal.size(), 1u);
+    step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"I/Scene: HelloWorld", "ScaleMyView",
+                                                 "saveShareCallback"}));
+}
+
+TEST_F(DirectorTest, HostCallsRunWhileTheFrameLoopIsStopped) {
+    director().runWithScene(makeScene("HelloWorld"));
+    director().pause();
+    director().queueCall([this] { director().resume(); });
+    const int drawn = renderer.frameCount();
+    step();
+    EXPECT_FALSE(director().isPaused());
+    EXPECT_EQ(renderer.frameCount(), drawn + 1);
 }
 
 TEST_F(DirectorTest, KeepsTheFrameIntervalAndTheStatisticsSwitch) {

@@ -33,11 +33,12 @@ inline Image solidImage(int width, int height, Color4B color) {
 
 /// A temporary folder, removed with everything in it at the end of the test.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tinselfit-engine-") + (info ? info->test_suite_name() : "x") +
-                           "-" + (info ? info->name() : "y");
+        std::string name = std::string("tinselfit-engine-") +
+                           (info ? info->test_suite_name() : "x") + "-" +
+                           (info ? info->name() : "y");
         for (char& c : name) {
             if (c == '/') {
                 c = '_';
@@ -57,14 +58,14 @@ public:
     std::string path() const { return path_.string(); }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 /// An engine on the recording renderer with a 768 x 1024 design stretched over a surface of the
 /// same size, installed for the test, with the log captured.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest()
         : logScope_(log),
           engine_(renderer, messageBox, Files({resources.path()}, resources.file("writable"))),
@@ -105,7 +106,7 @@ protected:
     RecordingMessageBox messageBox;
     CapturingLogSink log;
 
-private:
+  private:
     ScopedLogSink logScope_;
     Engine engine_;
     ScopedCurrentEngine current_;

@@ -42,19 +42,23 @@ TEST_P(BoundingBoxTest, IsTheAxisAlignedBoxOfThePictureAsDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sprites, BoundingBoxTest,
-    ::testing::Values(
-        BoxCase{"centred", 1, 1, 0, {0.5f, 0.5f}, {{80, 190}, {40, 20}}},
-        BoxCase{"scaled per axis", 2, 0.5f, 0, {0.5f, 0.5f}, {{60, 195}, {80, 10}}},
-        BoxCase{"anchored bottom-left", 1, 1, 0, {0, 0}, {{100, 200}, {40, 20}}},
-        BoxCase{"quarter turn", 1, 1, 90, {0.5f, 0.5f}, {{90, 180}, {20, 40}}},
-        // Clockwise about the bottom-left corner: the width now points down.
-        BoxCase{"quarter turn about a corner", 1, 1, 90, {0, 0}, {{100, 160}, {20, 40}}},
-        BoxCase{"scaled and turned", 2, 1, 90, {0.5f, 0.5f}, {{90, 160}, {20, 80}}},
-        BoxCase{"eighth turn", 1, 1, 45, {0.5f, 0.5f},
-                {{100 - 21.2132f, 200 - 21.2132f}, {42.4264f, 42.4264f}}},
-        BoxCase{"half turn", 1, 1, -180, {0.5f, 0.5f}, {{80, 190}, {40, 20}}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    ::testing::Values(BoxCase{"centred", 1, 1, 0, {0.5f, 0.5f}, {{80, 190}, {40, 20}}},
+                      BoxCase{"scaled per axis", 2, 0.5f, 0, {0.5f, 0.5f}, {{60, 195}, {80, 10}}},
+                      BoxCase{"anchored bottom-left", 1, 1, 0, {0, 0}, {{100, 200}, {40, 20}}},
+                      BoxCase{"quarter turn", 1, 1, 90, {0.5f, 0.5f}, {{90, 180}, {20, 40}}},
+                      // Clockwise about the bottom-left corner: the width now points down.
+                      BoxCase{
+                          "quarter turn about a corner", 1, 1, 90, {0, 0}, {{100, 160}, {20, 40}}},
+                      BoxCase{"scaled and turned", 2, 1, 90, {0.5f, 0.5f}, {{90, 160}, {20, 80}}},
+                      BoxCase{"eighth turn",
+                              1,
+                              1,
+                              45,
+                              {0.5f, 0.5f},
+                              {{100 - 21.2132f, 200 - 21.2132f}, {42.4264f, 42.4264f}}},
+                      BoxCase{"half turn", 1, 1, -180, {0.5f, 0.5f}, {{80, 190}, {40, 20}}}),
+    [](const auto& param) {
+        std::string name = param.param.what;
         for (char& ch : name) {
             if (ch == ' ' || ch == '-') {
                 ch = '_';
@@ -109,6 +113,9 @@ TEST_F(EngineTest, ChildByTagFindsTheFirstCarrierAndAddChildCanRetag) {
     EXPECT_EQ(layer.getChildByTag(7), tagged);
     EXPECT_EQ(layer.getChildByTag(3), kept);
     EXPECT_EQ(layer.getChildByTag(99), nullptr);
+    auto* sprite = layer.addChild(std::make_unique<Sprite>(picture("a.png")), 0, 12);
+    EXPECT_EQ(layer.getChildByTag<Sprite>(12), sprite);
+    EXPECT_EQ(layer.getChildByTag<Sprite>(3), nullptr);
 }
 
 struct Counted : Node {

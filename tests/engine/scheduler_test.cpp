@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 class ScheduleTest : public testing::EngineTest {
-protected:
+  protected:
     ScheduleTest() {
         auto scene = std::make_unique<Scene>();
         layer = scene->addChild(std::make_unique<Layer>());

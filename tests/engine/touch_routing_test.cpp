@@ -15,7 +15,7 @@ namespace {
 
 /// A layer that writes down every touch event that reaches it.
 class Board : public Layer {
-public:
+  public:
     explicit Board(std::vector<std::string>& journal) : journal_(journal) { setTouchEnabled(true); }
     void onTouchesBegan(const std::vector<Touch>& t) override { note("layer began", t); }
     void onTouchesMoved(const std::vector<Touch>& t) override { note("layer moved", t); }
@@ -23,7 +23,7 @@ public:
 
     std::vector<Touch> last;
 
-private:
+  private:
     void note(const std::string& what, const std::vector<Touch>& touches) {
         journal_.push_back(what + " x" + std::to_string(touches.size()));
         last = touches;
@@ -33,7 +33,7 @@ private:
 
 /// A scene with a touch layer and a menu placed at (90, 850), the way the game builds buttons.
 class TouchTest : public testing::EngineTest {
-protected:
+  protected:
     TouchTest() {
         picture("normal.png", 100, 50);
         picture("pressed.png", 100, 50);
@@ -45,8 +45,9 @@ protected:
     }
 
     MenuItemImage* addButton(const std::string& name, Vec2 at = {0.0f, 0.0f}) {
-        auto* item = menu->addItem(MenuItemImage::create(
-            "normal.png", "pressed.png", [this, name](MenuItemImage&) { journal.push_back(name); }));
+        auto* item = menu->addItem(
+            MenuItemImage::create("normal.png", "pressed.png",
+                                  [this, name](MenuItemImage&) { journal.push_back(name); }));
         item->setPosition(at);
         return item;
     }
@@ -72,7 +73,8 @@ TEST_F(TouchTest, ALayerReceivesEveryTouchOfAnEventAtOnce) {
     EXPECT_EQ(board->last[1].location, (Vec2{31.0f, 41.0f}));
     EXPECT_EQ(board->last[1].previousLocation, (Vec2{30.0f, 40.0f}));
     director().touchesEnded({at({12, 22}, 1), at({32, 42}, 2)});
-    EXPECT_EQ(journal, (std::vector<std::string>{"layer began x2", "layer moved x2", "layer ended x2"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"layer began x2", "layer moved x2", "layer ended x2"}));
 }
 
 TEST_F(TouchTest, AMenuTakesATouchThatBeginsOnItsButtonBeforeTheLayerSeesIt) {
@@ -159,7 +161,8 @@ TEST_F(TouchTest, ButtonsAreHitInTheMenusSpaceWithTheirScale) {
     // 100 x 50 scaled to 100 x 40 around (60, 870).
     tap({60.0f, 889.0f});
     tap({60.0f, 892.0f});
-    EXPECT_EQ(journal, (std::vector<std::string>{"method_level", "layer began x1", "layer ended x1"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"method_level", "layer began x1", "layer ended x1"}));
 }
 
 TEST_F(TouchTest, AButtonThatDisablesItselfRunsOnlyOnce) {
@@ -170,7 +173,8 @@ TEST_F(TouchTest, AButtonThatDisablesItselfRunsOnlyOnce) {
     });
     tap(onButton);
     tap(onButton);
-    EXPECT_EQ(journal, (std::vector<std::string>{"method_level", "layer began x1", "layer ended x1"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"method_level", "layer began x1", "layer ended x1"}));
 }
 
 TEST_F(TouchTest, AButtonThatRemovesItsOwnMenuIsSafe) {

@@ -9,7 +9,7 @@ class Node;
 /// A change over time applied to one node: a small state machine that the action manager (or a
 /// composing action) starts once on its target and then steps by the frame's time.
 class Action {
-public:
+  public:
     /// The duration of an action that never ends.
     static constexpr float kForever = std::numeric_limits<float>::infinity();
 
@@ -30,7 +30,7 @@ public:
 
 /// An action of a fixed duration whose effect is a function of its progress.
 class IntervalAction : public Action {
-public:
+  public:
     explicit IntervalAction(float durationSeconds);
 
     void start(Node& target) final;
@@ -41,12 +41,12 @@ public:
     /// Applies progress `t`: 0 at the start, 1 at the end (an eased value may leave 0..1).
     virtual void update(float t) = 0;
 
-protected:
+  protected:
     /// Takes the start values from the target.
     virtual void onStart(Node& target) = 0;
     Node& target() const { return *target_; }
 
-private:
+  private:
     float duration_;
     double elapsed_ = 0.0;
     bool done_ = false;

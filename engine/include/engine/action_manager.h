@@ -15,7 +15,7 @@ class Node;
 /// manager steps and are dropped afterwards, and actions started during a step begin stepping
 /// in the next frame.
 class ActionManager {
-public:
+  public:
     ActionManager() = default;
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
@@ -32,7 +32,7 @@ public:
     /// Steps the actions of running nodes by `dt` seconds.
     void update(float dt);
 
-private:
+  private:
     struct Entry {
         Node* target = nullptr;
         std::unique_ptr<Action> action;

@@ -15,11 +15,11 @@ class Sprite;
 
 /// Moves the target's position to a point.
 class MoveTo final : public IntervalAction {
-public:
+  public:
     MoveTo(float durationSeconds, Vec2 destination);
     void update(float t) override;
 
-private:
+  private:
     void onStart(Node& target) override;
     Vec2 from_;
     Vec2 to_;
@@ -27,11 +27,11 @@ private:
 
 /// Scales the target to a horizontal and a vertical scale.
 class ScaleTo final : public IntervalAction {
-public:
+  public:
     ScaleTo(float durationSeconds, float scaleX, float scaleY);
     void update(float t) override;
 
-private:
+  private:
     void onStart(Node& target) override;
     float fromX_ = 1.0f, fromY_ = 1.0f;
     float toX_, toY_;
@@ -39,11 +39,11 @@ private:
 
 /// Turns the target to an angle (degrees, positive clockwise) the short way round.
 class RotateTo final : public IntervalAction {
-public:
+  public:
     RotateTo(float durationSeconds, float degrees);
     void update(float t) override;
 
-private:
+  private:
     void onStart(Node& target) override;
     float to_;
     float from_ = 0.0f;
@@ -52,11 +52,11 @@ private:
 
 /// Turns the target by an angle (degrees, positive clockwise).
 class RotateBy final : public IntervalAction {
-public:
+  public:
     RotateBy(float durationSeconds, float deltaDegrees);
     void update(float t) override;
 
-private:
+  private:
     void onStart(Node& target) override;
     float delta_;
     float from_ = 0.0f;
@@ -64,23 +64,23 @@ private:
 
 /// Does nothing for a while (a pause inside a sequence).
 class DelayTime final : public IntervalAction {
-public:
+  public:
     explicit DelayTime(float durationSeconds) : IntervalAction(durationSeconds) {}
     void update(float) override {}
 
-private:
+  private:
     void onStart(Node&) override {}
 };
 
 /// Runs another action's progress through the back-out curve: it overshoots its end a little
 /// and settles back (overshoot s = 1.70158).
 class EaseBackOut final : public IntervalAction {
-public:
+  public:
     explicit EaseBackOut(std::unique_ptr<IntervalAction> inner);
     void update(float t) override;
     static float curve(float t);
 
-private:
+  private:
     void onStart(Node& target) override;
     std::unique_ptr<IntervalAction> inner_;
 };
@@ -88,11 +88,11 @@ private:
 /// Shows a list of pictures on a sprite in turn, each for the same time. The sprite keeps its
 /// size. After the last frame's time the last picture stays.
 class Animate final : public IntervalAction {
-public:
+  public:
     Animate(std::vector<TexturePtr> frames, float secondsPerFrame);
     void update(float t) override;
 
-private:
+  private:
     void onStart(Node& target) override;
     std::vector<TexturePtr> frames_;
     Sprite* sprite_ = nullptr;
@@ -101,14 +101,14 @@ private:
 
 /// Runs actions one after another; the time left over by one goes to the next.
 class Sequence final : public Action {
-public:
+  public:
     explicit Sequence(std::vector<std::unique_ptr<Action>> actions);
     void start(Node& target) override;
     float step(float dt) override;
     bool done() const override { return current_ >= actions_.size(); }
     float duration() const override;
 
-private:
+  private:
     std::vector<std::unique_ptr<Action>> actions_;
     std::size_t current_ = 0;
     Node* target_ = nullptr;
@@ -116,27 +116,27 @@ private:
 
 /// Runs actions together; it ends when the longest has ended.
 class Spawn final : public Action {
-public:
+  public:
     explicit Spawn(std::vector<std::unique_ptr<Action>> actions);
     void start(Node& target) override;
     float step(float dt) override;
     bool done() const override;
     float duration() const override;
 
-private:
+  private:
     std::vector<std::unique_ptr<Action>> actions_;
 };
 
 /// Starts its action again each time it ends, carrying the left-over time into the next round.
 class RepeatForever final : public Action {
-public:
+  public:
     explicit RepeatForever(std::unique_ptr<Action> action);
     void start(Node& target) override;
     float step(float dt) override;
     bool done() const override { return false; }
     float duration() const override { return kForever; }
 
-private:
+  private:
     std::unique_ptr<Action> action_;
     Node* target_ = nullptr;
 };
@@ -144,14 +144,14 @@ private:
 /// Calls a function once, when it is reached. The function may add or remove actions and nodes
 /// or replace the scene.
 class CallFunc final : public Action {
-public:
+  public:
     explicit CallFunc(std::function<void()> function);
     void start(Node&) override { done_ = false; }
     float step(float dt) override;
     bool done() const override { return done_; }
     float duration() const override { return 0.0f; }
 
-private:
+  private:
     std::function<void()> function_;
     bool done_ = false;
 };

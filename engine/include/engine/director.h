@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/action_manager.h"
@@ -25,7 +26,7 @@ enum class ResolutionPolicy {
 /// Shows one scene at a time and runs the frame loop one `frame(dt)` call at a time. It never
 /// reads a clock: hosts pass the time step in.
 class Director {
-public:
+  public:
     explicit Director(Renderer& renderer);
     ~Director();
     Director(const Director&) = delete;
@@ -50,9 +51,12 @@ public:
 
     // --- Frame loop -----------------------------------------------------------------------
 
-    /// Advances actions, per-frame updates and one-shot schedules by `dt` seconds, then draws.
-    /// Does nothing while the loop is stopped.
+    /// Runs the queued host calls; then, unless the loop is stopped, advances actions, per-frame
+    /// updates and one-shot schedules by `dt` seconds and draws.
     void frame(float dt);
+    /// Queues `call` to run on the drawing thread at the start of the next frame, even while the
+    /// loop is stopped. Safe from any thread; calls run in the order they were queued.
+    void queueCall(std::function<void()> call);
     /// Stops the frame loop: no timers, no actions, no drawing until `resume`.
     void pause();
     void resume();
@@ -95,7 +99,7 @@ public:
     /// Keeps a node taken out of the tree alive until the current frame or event has ended.
     void destroyLater(std::unique_ptr<Node> node);
 
-private:
+  private:
     enum class Phase { Began, Moved, Ended, Cancelled };
     struct ActiveTouch {
         int id = 0;
@@ -120,6 +124,7 @@ private:
     void collectMenus(Node& node);
     void collectLayers(Node& node);
     void destroyDeferred();
+    void runQueuedCalls();
 
     Renderer& renderer_;
     ActionManager actions_;
@@ -133,6 +138,9 @@ private:
     bool paused_ = false;
     Color4B clearColor_{0, 0, 0, 255};
 
+    std::mutex queuedMutex_;
+    std::vector<std::function<void()>> queued_;
+    std::vector<std::function<void()>> runningCalls_;
     std::function<void(Scene&)> sceneStarted_;
     std::vector<ActiveTouch> activeTouches_;
     bool touchLimitWarned_ = false;

@@ -19,7 +19,7 @@ class Store;
 /// object: production installs one per process, tests make their own and install it with a
 /// `ScopedCurrentEngine`. Nodes must not outlive the engine they were made under.
 class Engine {
-public:
+  public:
     /// The renderer and message box are not owned and must outlive the engine.
     Engine(Renderer& renderer, MessageBox& messageBox, Files files);
     ~Engine();
@@ -51,7 +51,7 @@ public:
     /// Seeds for particle emitters: the same sequence in every run.
     std::uint32_t nextRandomSeed() { return ++seedCounter_; }
 
-private:
+  private:
     Renderer& renderer_;
     MessageBox& messageBox_;
     Files files_;
@@ -66,13 +66,13 @@ private:
 
 /// Installs an engine for the lifetime of the scope and restores the previous one after.
 class ScopedCurrentEngine {
-public:
+  public:
     explicit ScopedCurrentEngine(Engine& engine);
     ~ScopedCurrentEngine();
     ScopedCurrentEngine(const ScopedCurrentEngine&) = delete;
     ScopedCurrentEngine& operator=(const ScopedCurrentEngine&) = delete;
 
-private:
+  private:
     Engine* previous_;
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 
 /// Where resources are read from and where the game may write.
 class Files {
-public:
+  public:
     /// Resource folders are searched in the order given. The writable folder is created when
     /// missing (a warning is logged when that fails).
     Files(std::vector<std::string> resourceFolders, std::string writableFolder);
@@ -20,7 +20,7 @@ public:
     const std::string& writablePath() const { return writable_; }
     const std::vector<std::string>& resourceFolders() const { return folders_; }
 
-private:
+  private:
     std::vector<std::string> folders_;
     std::string writable_;
 };

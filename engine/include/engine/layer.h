@@ -11,7 +11,7 @@ namespace engine {
 /// bottom-left corner. An enabled layer of the running scene receives every touch that no menu
 /// took, all touches of an event at once, and the back key.
 class Layer : public Node {
-public:
+  public:
     Layer();
 
     /// The layer's set-up; derived layers call it first and build themselves after it.
@@ -29,7 +29,7 @@ public:
     virtual void onTouchesCancelled(const std::vector<Touch>& touches);
     virtual void onBackKey();
 
-private:
+  private:
     bool touchEnabled_ = false;
     bool backKeyEnabled_ = false;
 };

@@ -13,7 +13,7 @@ namespace engine {
 /// A button made of pictures: the normal look, the pressed look while a finger holds it, and an
 /// optional disabled look. Its anchor point is its centre and its size the normal picture's.
 class MenuItemImage : public Node {
-public:
+  public:
     using Callback = std::function<void(MenuItemImage& item)>;
 
     MenuItemImage(TexturePtr normal, TexturePtr pressed, TexturePtr disabled, Callback callback);
@@ -47,10 +47,10 @@ public:
     void select() { selected_ = true; }
     void unselect() { selected_ = false; }
 
-protected:
+  protected:
     void draw(Renderer& renderer, const Affine& nodeToWorld) const override;
 
-private:
+  private:
     TexturePtr normal_;
     TexturePtr pressed_;
     TexturePtr disabled_;
@@ -65,11 +65,10 @@ private:
 /// item pressed, the pressed look follows the finger over the menu's items, and lifting the finger
 /// on an item runs that item's call-back.
 class Menu : public Node {
-public:
+  public:
     Menu();
 
-    MenuItemImage* addItem(std::unique_ptr<MenuItemImage> item, int z = 0,
-                           int tag = Node::kNoTag) {
+    MenuItemImage* addItem(std::unique_ptr<MenuItemImage> item, int z = 0, int tag = Node::kNoTag) {
         return addChild(std::move(item), z, tag);
     }
 
@@ -89,11 +88,11 @@ public:
     /// True while the menu holds the touch `touchId`.
     bool isTracking(int touchId) const { return tracking_ && trackedTouch_ == touchId; }
 
-protected:
+  protected:
     void onChildDetached(Node& child) override;
     void onExit() override;
 
-private:
+  private:
     bool enabled_ = true;
     bool tracking_ = false;
     int trackedTouch_ = 0;

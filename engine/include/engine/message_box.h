@@ -7,20 +7,20 @@ namespace engine {
 
 /// Shows the player a message with a title. Hosts give their own; it never blocks.
 class MessageBox {
-public:
+  public:
     virtual ~MessageBox() = default;
     virtual void show(const std::string& title, const std::string& message) = 0;
 };
 
 /// Writes the message to the log ("I/engine: message box: TITLE: MESSAGE").
 class LogMessageBox final : public MessageBox {
-public:
+  public:
     void show(const std::string& title, const std::string& message) override;
 };
 
 /// Keeps every message shown, for tests.
 class RecordingMessageBox final : public MessageBox {
-public:
+  public:
     struct Shown {
         std::string title;
         std::string message;

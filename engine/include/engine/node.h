@@ -24,7 +24,7 @@ class Scheduler;
 /// sits at `position` in the parent's space and is the pivot of scale and rotation. Rotation is
 /// in degrees, positive clockwise.
 class Node {
-public:
+  public:
     static constexpr int kNoTag = -1;
 
     Node();
@@ -47,6 +47,11 @@ public:
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
     /// The first child in drawing order that carries `tag`, or nullptr.
     Node* getChildByTag(int tag) const;
+    /// As getChildByTag, when that child is a T; otherwise nullptr.
+    template <std::derived_from<Node> T>
+    T* getChildByTag(int tag) const {
+        return dynamic_cast<T*>(getChildByTag(tag));
+    }
     /// Moves `child` to z, above the siblings already at that z.
     void reorderChild(Node& child, int z);
     /// Takes `child` out of the tree at once (it is no longer drawn, touched or advanced) and
@@ -141,13 +146,13 @@ public:
     /// target's drawing coordinates. Nothing is drawn when the node is hidden.
     void visit(Renderer& renderer, const Affine& parentToWorld) const;
 
-protected:
+  protected:
     /// Draws this node's own picture (nothing for a plain node).
     virtual void draw(Renderer& renderer, const Affine& nodeToWorld) const;
     /// Called when `child` has just been taken out of this node's children.
     virtual void onChildDetached(Node& child);
 
-private:
+  private:
     void addChildNode(std::unique_ptr<Node> child, int z, int tag);
     std::unique_ptr<Node> detachChild(Node& child);
     void insertSorted(std::unique_ptr<Node> child);

@@ -10,7 +10,7 @@ namespace engine {
 /// Named notifications. An observer is any address that identifies who observes; handlers run
 /// in the order they were added, and may add or remove observers while a post runs.
 class Notifications {
-public:
+  public:
     using Handler = std::function<void(void* object)>;
 
     void addObserver(const void* observer, const std::string& name, Handler handler);
@@ -20,7 +20,7 @@ public:
     void post(const std::string& name, void* object = nullptr);
     int observerCount(const std::string& name) const;
 
-private:
+  private:
     struct Entry {
         std::uint64_t id = 0;
         const void* observer = nullptr;

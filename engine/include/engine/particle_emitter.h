@@ -32,7 +32,8 @@ struct ParticleConfig {
     float rotationStart = 0.0f, rotationStartVariance = 0.0f;
     float rotationEnd = 0.0f, rotationEndVariance = 0.0f;
     ColorF startColor, startColorVariance, finishColor, finishColorVariance;
-    /// The emitter's source, relative to the node, and its spread.
+    /// Where the designer's tool had the emitter; kept, but particles start at the node, spread
+    /// by the variance.
     Vec2 sourcePosition, sourcePositionVariance;
     /// Gravity mode.
     Vec2 gravity;

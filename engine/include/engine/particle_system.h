@@ -13,7 +13,7 @@ namespace engine {
 
 /// A node that runs a particle emitter and draws its particles as quads in the node's space.
 class ParticleSystem : public Node {
-public:
+  public:
     ParticleSystem(ParticleEmitter emitter, TexturePtr texture);
     /// From a description file found through the resource folders. Its picture is the file it
     /// names (beside the description, or in the resource folders) through the texture cache, or
@@ -30,10 +30,10 @@ public:
 
     void update(float dt) override;
 
-protected:
+  protected:
     void draw(Renderer& renderer, const Affine& nodeToWorld) const override;
 
-private:
+  private:
     ParticleEmitter emitter_;
     TexturePtr texture_;
 };

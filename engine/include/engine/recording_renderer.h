@@ -11,7 +11,7 @@ namespace engine {
 /// the quads and draw calls of the last frame or target pass and rasterises them on the CPU
 /// (nearest sampling, premultiplied blending) when pixels are read back.
 class RecordingRenderer final : public Renderer {
-public:
+  public:
     RecordingRenderer();
     ~RecordingRenderer() override;
 
@@ -36,7 +36,7 @@ public:
     /// True between beginFrame and endFrame, or beginTarget and endTarget.
     bool isDrawing() const { return drawing_ != Drawing::None; }
 
-private:
+  private:
     enum class Drawing { None, Frame, Target };
     class Target;
 

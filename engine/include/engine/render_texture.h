@@ -15,7 +15,7 @@ class Node;
 /// itself with its own transform (not its parents'). It is never part of the scene. Use it
 /// between frames (in a touch handler, a call-back or a schedule), never while a frame draws.
 class RenderTexture {
-public:
+  public:
     /// Sizes below 1 are raised to 1.
     RenderTexture(Renderer& renderer, int width, int height);
 
@@ -33,7 +33,7 @@ public:
     /// Writes the pixels as PNG with alpha, replacing the file whole. False on failure (logged).
     bool saveToFile(const std::string& path);
 
-private:
+  private:
     Renderer& renderer_;
     std::unique_ptr<RenderTargetSurface> target_;
     bool drawing_ = false;

@@ -9,7 +9,7 @@ namespace engine {
 /// The root of what the director shows. Its content size is the window size, its position is
 /// its bottom-left corner and its anchor point (centre by default) is the pivot of scaling.
 class Scene : public Node {
-public:
+  public:
     Scene();
     explicit Scene(std::string name);
 
@@ -17,7 +17,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
-private:
+  private:
     std::string name_;
 };
 

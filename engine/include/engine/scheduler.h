@@ -11,7 +11,7 @@ class Node;
 /// One-shot call-backs and per-frame updates of nodes, advanced by the director's time step.
 /// A call-back may schedule, cancel, remove nodes or replace the scene.
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -32,7 +32,7 @@ public:
     /// have come due (in the order they were scheduled).
     void update(float dt);
 
-private:
+  private:
     struct OneShot {
         Node* target = nullptr;
         std::string key;

@@ -12,7 +12,7 @@ namespace engine {
 /// A node that draws one picture over its content rectangle. Its anchor point defaults to its
 /// centre and its content size to the picture's size.
 class Sprite : public Node {
-public:
+  public:
     /// A null texture draws nothing and has no size.
     explicit Sprite(TexturePtr texture);
     /// The picture through the installed engine's texture cache (a placeholder if it is missing).
@@ -26,10 +26,10 @@ public:
     BlendMode blendMode() const { return blend_; }
     void setBlendMode(BlendMode blend) { blend_ = blend; }
 
-protected:
+  protected:
     void draw(Renderer& renderer, const Affine& nodeToWorld) const override;
 
-private:
+  private:
     TexturePtr texture_;
     BlendMode blend_ = BlendMode::normal();
 };

@@ -15,7 +15,7 @@ class Files;
 /// Pictures by file name, decoded once and shared with the sprites that show them. The cache
 /// holds one reference; sprites hold their own, so emptying the cache never blanks a sprite.
 class TextureCache {
-public:
+  public:
     explicit TextureCache(const Files& files);
 
     /// The picture `name` (resolved through the resource folders; an absolute path stands for
@@ -32,7 +32,7 @@ public:
     /// Forgets the pictures that nothing but the cache holds.
     void removeUnused();
 
-private:
+  private:
     const Files& files_;
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_set<std::string> warned_;

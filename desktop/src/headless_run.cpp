@@ -1,0 +1,42 @@
+#include "headless_run.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/egl_headless_context.h"
+#include "engine/recording_audio.h"
+#include "logged_audio_backend.h"
+#include "script_player.h"
+
+namespace desktop {
+
+std::string missingResourcePack(const std::string& folder) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) {
+        return {};
+    }
+    return "no resource pack at " + folder +
+           " (build the 'resources' target, or give --resources DIR)";
+}
+
+HeadlessRun playHeadless(const Script& script, SurfaceSize surface, const RunFolders& folders) {
+    HeadlessRun run;
+    const std::unique_ptr<engine::EglHeadlessContext> context =
+        engine::EglHeadlessContext::create(surface.width, surface.height);
+    if (!context) {
+        run.outcome =
+            RunOutcome::failure("no OpenGL ES 2.0 context without a display (EGL); see the log");
+        return run;
+    }
+    engine::RecordingAudioBackend audio(logAudioCommand);
+    GameSession session(*context, audio, folders, [&context] { context->lose(); });
+    session.start();
+    const std::string failure = playScript(script, session);
+    if (!failure.empty()) {
+        run.outcome = RunOutcome::failure(failure);
+    }
+    run.shotNames = session.shotNames();
+    return run;
+}
+
+}  // namespace desktop

@@ -1,0 +1,91 @@
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "demo_run.h"
+#include "folders.h"
+#include "headless_run.h"
+#include "options.h"
+#include "run_outcome.h"
+#include "script_parser.h"
+#include "text_file.h"
+#include "window_run.h"
+
+namespace desktop {
+namespace {
+
+RunFolders resolveFolders(const Options& options) {
+    RunFolders folders;
+    folders.resources =
+        options.resourcesFolder.empty() ? defaultResourcesFolder() : options.resourcesFolder;
+    folders.data = options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder;
+    folders.shots = options.shotsFolder;
+    return folders;
+}
+
+RunOutcome runScriptFile(const Options& options, RunFolders folders) {
+    std::string why;
+    const std::optional<std::string> text = readTextFile(options.scriptFile, why);
+    if (!text) {
+        return RunOutcome::failure(why);
+    }
+    const ParsedScript parsed = parseScript(*text, options.scriptFile);
+    if (parsed.error) {
+        return {kExitMalformedScript, parsed.error->text()};
+    }
+    if (std::string missing = missingResourcePack(folders.resources); !missing.empty()) {
+        return RunOutcome::failure(missing);
+    }
+    LogDestination log;
+    if (!log.open(options.logFile, why)) {
+        return RunOutcome::failure(why);
+    }
+    if (folders.shots.empty()) {
+        folders.shots = (std::filesystem::path(folders.data) / "shots").string();
+    }
+    return playHeadless(parsed.script, options.size.value_or(SurfaceSize{}), folders).outcome;
+}
+
+RunOutcome run(const Options& options) {
+    const RunFolders folders = resolveFolders(options);
+    if (options.headless) {
+        return options.scriptFile.empty() ? runDemo(options, folders)
+                                          : runScriptFile(options, folders);
+    }
+    if (std::optional<RunOutcome> windowed = runWindow(options, folders)) {
+        return *windowed;
+    }
+    std::printf("No display: playing the headless demo instead of the window.\n");
+    return runDemo(options, folders);
+}
+
+int report(const RunOutcome& outcome) {
+    if (outcome.status == kExitMalformedScript) {
+        std::fprintf(stderr, "%s\n", outcome.why.c_str());
+    } else if (outcome.status != kExitDone) {
+        std::fprintf(stderr, "tinselfit: %s\n", outcome.why.c_str());
+    }
+    return outcome.status;
+}
+
+}  // namespace
+}  // namespace desktop
+
+int main(int argc, char** argv) {
+    using namespace desktop;
+    const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        return report(RunOutcome::failure(parsed.error));
+    }
+    if (parsed.options.help) {
+        std::printf("%s", usageText().c_str());
+        return kExitDone;
+    }
+    try {
+        return report(run(parsed.options));
+    } catch (const std::exception& error) {
+        return report(RunOutcome::failure(std::string("stopped: ") + error.what()));
+    }
+}

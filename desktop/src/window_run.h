@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+#include "game_session.h"
+#include "options.h"
+#include "run_outcome.h"
+
+namespace desktop {
+
+/// Plays the game in a resizable SDL2 window with GLES 2.0 and sound through SDL2_mixer, until
+/// the window is closed. Nothing when there is no display to show a window on.
+std::optional<RunOutcome> runWindow(const Options& options, const RunFolders& folders);
+
+}  // namespace desktop

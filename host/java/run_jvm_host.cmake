@@ -1,0 +1,32 @@
+# Runs the Java stand-in host under -Xcheck:jni. Fails on the driver's own checks, on any JNI
+# warning, and when the library's log lacks the lines its callbacks must write.
+file(REMOVE_RECURSE "${WRITABLE}")
+file(MAKE_DIRECTORY "${WRITABLE}")
+execute_process(
+    COMMAND "${JAVA}" -Xcheck:jni -cp "${JAR}" org.tinselfit.HostDriver
+            "${LIBRARY}" "${RESOURCES}" "${WRITABLE}" "${TRACKING_ID}" "${SCENES}"
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE output
+    TIMEOUT 120)
+message("${output}")
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the Java host ended with ${result}")
+endif()
+string(REGEX MATCH "[^\n]*WARNING[^\n]*" warning "${output}")
+if(warning)
+    message(FATAL_ERROR "JNI warning: ${warning}")
+endif()
+foreach(line
+        "I/tinselfit: Scale :e 89.000000"
+        "I/tinselfit: Scale : 0.900000"
+        "I/tinselfit: 90 View Scale"
+        "I/tinselfit: Sharing Done"
+        "I/MessageBox: AdColony ad Available | AdColony ad Available"
+        "I/MessageBox: AdColony Video Compelte | AdColony Video Compelte"
+        "holds no number")
+    string(FIND "${output}" "${line}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "missing from the log: ${line}")
+    endif()
+endforeach()

@@ -1,0 +1,132 @@
+package org.tinselfit;
+
+import java.util.Arrays;
+import java.util.HashSet;
+import java.util.List;
+import java.util.Set;
+import org.tinselfit.engine.EngineRenderer;
+
+/**
+ * Drives the library as the Android host would: loads it, reports the folders, calls nativeInit
+ * and frames on one thread, sends touches, the back key, pause and resume and the AndroidJNI
+ * callbacks (some from another thread), and checks the host calls each screen makes at set-up.
+ *
+ * <p>Arguments: library path, resource folder, writable folder, tracking identifier, and the
+ * screen classes that exist, comma-separated.
+ */
+public final class HostDriver {
+    private static final int WIDTH = 768;
+    private static final int HEIGHT = 1024;
+    private static final float FRAME = 1.0f / 60.0f;
+
+    private static int failures = 0;
+
+    private HostDriver() {}
+
+    public static void main(String[] args) throws InterruptedException {
+        if (args.length < 5) {
+            System.out.println("usage: HostDriver LIBRARY RESOURCES WRITABLE TRACKING_ID SCENES");
+            System.exit(2);
+        }
+        System.load(args[0]);
+        Set<String> scenes = new HashSet<>(Arrays.asList(args[4].split(",")));
+
+        EngineRenderer.nativeSetFolders(args[1], args[2]);
+        EngineRenderer.nativeInit(WIDTH, HEIGHT);
+        expect("launch", "AnalyticsBridge.setTrackerWithTrackingId(" + args[3] + ")",
+                "Tinselfit.hideMore()");
+        frames(10);
+
+        if (scenes.contains("HelloWorld")) {
+            tap(398, 177);
+            frames(2);
+            expectMainMenu("splash play button");
+        } else {
+            tap(700, 1000);
+            frames(2);
+            expect("tap beside the splash play button");
+        }
+        EngineRenderer.nativeKeyBack();
+        expect("back key on a front screen", "Tinselfit.getInstance()");
+        System.out.println("(the next exception is thrown by the stand-in host on purpose)");
+        HostCalls.failNextCall();
+        EngineRenderer.nativeKeyBack();
+        frames(1);
+        EngineRenderer.nativeKeyBack();
+        expect("a host method that throws", "Tinselfit.getInstance()", "Tinselfit.getInstance()");
+
+        if (scenes.contains("HelloWorld") && scenes.contains("Tailorview")) {
+            tap(128, 425);
+            expect("main menu play button", "AnalyticsBridge.sendScreen(Tinselfit_Tailorview)",
+                    "Tinselfit.mainScreenFalse()", "Tinselfit.hideMore()");
+            frames(70);
+            EngineRenderer.nativeKeyBack();
+            frames(2);
+            expectMainMenu("back key in the cloth selection");
+        }
+
+        EngineRenderer.nativeOnPause();
+        frames(3);
+        EngineRenderer.nativeOnResume();
+        frames(3);
+        expect("pause and resume");
+
+        Thread other = new Thread(() -> {
+            AndroidJNI.ScaleMyView("90");
+            AndroidJNI.saveShareCallback();
+            AndroidJNI.isAdColonyAdAvailable();
+            AndroidJNI.AdColonyVideoShown();
+            AndroidJNI.ScaleMyView(null);
+            EngineRenderer.nativeTouchesBegin(new int[] {1, 2}, new float[] {10}, null);
+        }, "host-ui");
+        other.start();
+        other.join();
+        frames(40);
+        expect("callbacks from another thread");
+
+        EngineRenderer.nativeTouchesBegin(new int[] {3, 4}, new float[] {5}, new float[] {6, 7});
+        EngineRenderer.nativeTouchesEnd(new int[0], new float[0], new float[0]);
+        frames(2);
+
+        EngineRenderer.nativeInit(WIDTH, HEIGHT);
+        frames(5);
+        expect("second nativeInit");
+
+        if (failures > 0) {
+            System.out.println("JVM host: " + failures + " checks failed");
+            System.exit(1);
+        }
+        System.out.println("JVM host: all checks passed");
+    }
+
+    private static void expectMainMenu(String after) {
+        expect(after, "AnalyticsBridge.sendScreen(Tinselfit_HelloWorld)",
+                "Tinselfit.mainScreenTrue()", "Tinselfit.showMore()");
+    }
+
+    private static void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            EngineRenderer.nativeRender(FRAME);
+        }
+    }
+
+    /** A finger down and up at a design point; the surface is the design size. */
+    private static void tap(float designX, float designY) {
+        int[] ids = {0};
+        float[] xs = {designX};
+        float[] ys = {HEIGHT - designY};
+        EngineRenderer.nativeTouchesBegin(ids, xs, ys);
+        EngineRenderer.nativeTouchesEnd(ids, xs, ys);
+    }
+
+    private static void expect(String after, String... calls) {
+        List<String> made = HostCalls.take();
+        List<String> wanted = Arrays.asList(calls);
+        if (!made.equals(wanted)) {
+            ++failures;
+            System.out.println("FAIL after " + after + ": host calls " + made + ", wanted " + wanted);
+        } else {
+            System.out.println("ok after " + after + ": " + made);
+        }
+    }
+}

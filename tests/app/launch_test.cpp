@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/entry_points.h"
+#include "app/globals.h"
+#include "engine/director.h"
+#include "engine/notifications.h"
+#include "engine/store.h"
+#include "game_fixture.h"
+
+namespace tinselfit {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class LaunchTest : public testing::GameFixture {};
+
+TEST_F(LaunchTest, LaunchTellsTheHostAndShowsTheSplashScreen) {
+    launch(1080, 1920);
+    EXPECT_THAT(takeHostCalls(), ElementsAre("AnalyticsBridge.setTrackerWithTrackingId(" +
+                                                 std::string(TINSELFIT_TEST_TRACKING_ID) + ")",
+                                             "Tinselfit.hideMore()"));
+    EXPECT_EQ(runningScene().name(), "SplashActivity");
+    EXPECT_EQ(game().director().windowSize(), (engine::Size{768.0f, 1024.0f}));
+    EXPECT_FLOAT_EQ(game().director().animationInterval(), 1.0f / 60.0f);
+    EXPECT_FALSE(game().director().displayStats());
+}
+
+TEST_F(LaunchTest, EveryLaunchResetsTheAdvertisingKeys) {
+    {
+        auto earlierRun = engine::Store::open((writableFolder / "store.sqlite").string());
+        earlierRun->setFloat("Scale_Ratio", 0.5f);
+        earlierRun->setBool("Ad_Gravity_Bottom", true);
+        earlierRun->flush();
+    }
+    launch();
+    EXPECT_FLOAT_EQ(game().store().getFloat("Scale_Ratio", -1.0f), 1.0f);
+    EXPECT_FALSE(game().store().getBool("Ad_Gravity_Bottom", true));
+}
+
+TEST_F(LaunchTest, SecondNativeInitRebuildsGraphicsWithoutRestarting) {
+    launch();
+    frames(3);
+    engine::Scene* splash = &runningScene();
+    int comeToForeground = 0;
+    game().notifications().addObserver(this, "event_come_to_foreground",
+                                       [&](void*) { ++comeToForeground; });
+    takeHostCalls();
+
+    nativeInit(720, 1280);
+    frames(3);
+
+    EXPECT_EQ(&runningScene(), splash);
+    EXPECT_THAT(takeHostCalls(), IsEmpty());
+    EXPECT_EQ(renderer.rebuildCount(), 1);
+    EXPECT_EQ(comeToForeground, 1);
+    EXPECT_EQ(game().director().surfaceSize(), (engine::Size{720.0f, 1280.0f}));
+    EXPECT_EQ(game().director().windowSize(), (engine::Size{768.0f, 1024.0f}));
+    game().notifications().removeAllObservers(this);
+}
+
+TEST_F(LaunchTest, NothingIsDrawnWhileInTheBackground) {
+    launch();
+    frames(2);
+    const int drawn = renderer.frameCount();
+    enterBackground();
+    frames(5);
+    EXPECT_EQ(renderer.frameCount(), drawn);
+    enterForeground();
+    frames(5);
+    EXPECT_EQ(renderer.frameCount(), drawn + 5);
+}
+
+struct VolumeCase {
+    int soundOnOff;
+    float volumeAfterResume;
+};
+
+class PauseResumeVolumeTest : public testing::GameFixture,
+                              public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(PauseResumeVolumeTest, BackgroundSilencesAndForegroundRestoresWhenSoundIsOn) {
+    launch();
+    sound_On_Off = GetParam().soundOnOff;
+    enterBackground();
+    EXPECT_EQ(game().audio().backgroundMusicVolume(), 0.0f);
+    EXPECT_EQ(game().audio().effectsVolume(), 0.0f);
+    enterForeground();
+    EXPECT_EQ(game().audio().backgroundMusicVolume(), GetParam().volumeAfterResume);
+    EXPECT_EQ(game().audio().effectsVolume(), GetParam().volumeAfterResume);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, PauseResumeVolumeTest,
+                         ::testing::Values(VolumeCase{1, 10.0f}, VolumeCase{0, 0.0f}));
+
+}  // namespace
+}  // namespace tinselfit

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/layer.h"
+#include "engine/particle_system.h"
+#include "engine/scene.h"
+#include "engine_test_fixture.h"
+
+namespace engine {
+namespace {
+
+/// Ten particles a second, each living one second, at the node's origin, 8 points wide.
+std::string description(const std::string& textureFile) {
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+        "<key>maxParticles</key><integer>10</integer>"
+        "<key>particleLifespan</key><real>1</real>"
+        "<key>duration</key><real>-1</real>"
+        "<key>emitterType</key><integer>0</integer>"
+        "<key>startParticleSize</key><real>8</real>"
+        "<key>finishParticleSize</key><real>8</real>"
+        "<key>startColorRed</key><real>1</real><key>startColorGreen</key><real>1</real>"
+        "<key>startColorBlue</key><real>1</real><key>startColorAlpha</key><real>1</real>"
+        "<key>finishColorRed</key><real>1</real><key>finishColorGreen</key><real>1</real>"
+        "<key>finishColorBlue</key><real>1</real><key>finishColorAlpha</key><real>1</real>"
+        "<key>blendFuncSource</key><integer>770</integer>"
+        "<key>blendFuncDestination</key><integer>771</integer>";
+    if (!textureFile.empty()) {
+        text += "<key>textureFileName</key><string>" + textureFile + "</string>";
+    }
+    return text + "</dict></plist>\n";
+}
+
+class ParticleSystemTest : public testing::EngineTest {
+  protected:
+    ParticleSystemTest() {
+        auto scene = std::make_unique<Scene>();
+        layer = scene->addChild(std::make_unique<Layer>());
+        director().runWithScene(std::move(scene));
+    }
+
+    void writeFile(const std::string& name, const std::string& text) {
+        std::FILE* file = std::fopen(resources.file(name).c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs(text.c_str(), file);
+        std::fclose(file);
+    }
+
+    Layer* layer = nullptr;
+};
+
+TEST_F(ParticleSystemTest, DrawsItsParticlesAsQuadsOfItsPictureAroundItsPosition) {
+    ASSERT_TRUE(writePngFileAtomic(testing::solidImage(4, 4, {255, 255, 255, 255}),
+                                   resources.file("star.png")));
+    writeFile("hair_star.plist", description("star.png"));
+    auto* sparkle = layer->addChild(ParticleSystem::create("hair_star.plist"), 5);
+    sparkle->setPosition(383.0f, 604.0f);
+    step(30);
+    const auto& quads = renderer.lastQuads();
+    ASSERT_FALSE(quads.empty());
+    EXPECT_EQ(quads.size(), sparkle->emitter().particles().size());
+    EXPECT_EQ(quads[0].texture, sparkle->texture().get());
+    EXPECT_FALSE(sparkle->texture()->isPlaceholder());
+    EXPECT_EQ(quads[0].blend, sparkle->emitter().blendMode());
+    const Vec2 centre = (quads[0].corners[0] + quads[0].corners[2]) * 0.5f;
+    EXPECT_NEAR(centre.x, 383.0f, 1.0f);
+    EXPECT_NEAR(centre.y, 604.0f, 1.0f);
+    EXPECT_NEAR(quads[0].corners[1].x - quads[0].corners[0].x, 8.0f, 1e-3f);
+}
+
+TEST_F(ParticleSystemTest, AShortEmissionDiesOutAndLeavesTheNodeInPlace) {
+    writeFile("dressuppartical.plist", description(""));
+    auto* sparkle = layer->addChild(ParticleSystem::create("dressuppartical.plist"));
+    sparkle->setDuration(0.5f);
+    step(20);
+    EXPECT_TRUE(sparkle->isActive());
+    step(120);
+    EXPECT_FALSE(sparkle->isActive());
+    EXPECT_TRUE(renderer.lastQuads().empty());
+    EXPECT_EQ(layer->children().size(), 1u);
+}
+
+TEST_F(ParticleSystemTest, ABrokenDescriptionGivesASystemThatEmitsNothing) {
+    writeFile("broken.plist", "<plist><dict><key>maxParticles</key>");
+    auto* broken = layer->addChild(ParticleSystem::create("broken.plist"));
+    auto* missing = layer->addChild(ParticleSystem::create("missing.plist"));
+    step(30);
+    EXPECT_TRUE(renderer.lastQuads().empty());
+    EXPECT_FALSE(broken->isActive());
+    EXPECT_FALSE(missing->isActive());
+    EXPECT_GE(log.lines().size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/layer.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "engine/texture_cache.h"
+#include "engine_test_fixture.h"
+
+namespace engine {
+namespace {
+
+class TextureCacheTest : public testing::EngineTest {
+  protected:
+    TextureCache& cache() { return engine().textures(); }
+
+    /// Writes a PNG into the resource folder.
+    void writePicture(const std::string& name, int width, int height, Color4B color) {
+        ASSERT_TRUE(
+            writePngFileAtomic(testing::solidImage(width, height, color), resources.file(name)));
+    }
+
+    int warningsNaming(const std::string& name) const {
+        int count = 0;
+        for (const std::string& line : log.lines()) {
+            count += line.rfind("W/engine: ", 0) == 0 && line.find(name) != std::string::npos;
+        }
+        return count;
+    }
+};
+
+TEST_F(TextureCacheTest, LoadsAPictureOnceAndSharesIt) {
+    writePicture("ball.png", 12, 8, {255, 0, 0, 255});
+    const TexturePtr first = cache().get("ball.png");
+    const TexturePtr second = cache().get("ball.png");
+    EXPECT_EQ(first, second);
+    EXPECT_FALSE(first->isPlaceholder());
+    EXPECT_EQ(first->size(), (Size{12.0f, 8.0f}));
+    EXPECT_EQ(first->pixels().pixel(3, 3), (Color4B{255, 0, 0, 255}));
+}
+
+TEST_F(TextureCacheTest, AnAbsolutePathStandsForItself) {
+    writePicture("cloth_pass_dressup.png", 5, 5, {0, 0, 255, 128});
+    const TexturePtr cloth = cache().get(resources.file("cloth_pass_dressup.png"));
+    EXPECT_FALSE(cloth->isPlaceholder());
+    EXPECT_EQ(cloth->pixels().pixel(0, 0), (Color4B{0, 0, 255, 128}));
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* content;
+};
+
+class BrokenPictureTest : public TextureCacheTest,
+                          public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenPictureTest, BecomesAPlaceholderWithOneWarningNamingTheFile) {
+    const BrokenCase& c = GetParam();
+    if (c.content != nullptr) {
+        std::FILE* file = std::fopen(resources.file(c.name).c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs(c.content, file);
+        std::fclose(file);
+    }
+    auto sprite = Sprite::create(c.name);
+    cache().get(c.name);
+    cache().removeAll();
+    cache().get(c.name);
+    ASSERT_TRUE(sprite->texture());
+    EXPECT_TRUE(sprite->texture()->isPlaceholder());
+    EXPECT_EQ(sprite->contentSize(), (Size{64.0f, 64.0f}));
+    EXPECT_EQ(warningsNaming(c.name), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenPictureTest,
+                         ::testing::Values(BrokenCase{"missing.png", nullptr},
+                                           BrokenCase{"not-a-picture.png", "plain text"},
+                                           BrokenCase{"empty.png", ""}));
+
+TEST_F(TextureCacheTest, EmptyingTheCacheLeavesLiveSpritesShowingTheirPictures) {
+    writePicture("tree.png", 4, 4, {0, 255, 0, 255});
+    auto scene = std::make_unique<Scene>();
+    auto* sprite = scene->addChild(std::make_unique<Layer>())->addChild(Sprite::create("tree.png"));
+    director().runWithScene(std::move(scene));
+    const Texture* shown = sprite->texture().get();
+
+    cache().removeAll();
+    EXPECT_EQ(cache().size(), 0u);
+    step();
+    ASSERT_EQ(renderer.lastQuads().size(), 1u);
+    EXPECT_EQ(renderer.lastQuads()[0].texture, shown);
+    EXPECT_EQ(shown->pixels().pixel(1, 1), (Color4B{0, 255, 0, 255}));
+
+    // Asking again loads the file anew.
+    writePicture("tree.png", 4, 4, {0, 0, 255, 255});
+    EXPECT_EQ(cache().get("tree.png")->pixels().pixel(1, 1), (Color4B{0, 0, 255, 255}));
+    EXPECT_EQ(sprite->texture().get(), shown);
+}
+
+TEST_F(TextureCacheTest, PurgingDropsOnlyPicturesThatNoSpriteUses) {
+    picture("used.png");
+    picture("unused.png");
+    auto sprite = Sprite::create("used.png");
+    cache().removeUnused();
+    EXPECT_TRUE(cache().contains("used.png"));
+    EXPECT_FALSE(cache().contains("unused.png"));
+    EXPECT_EQ(sprite->texture()->name(), "used.png");
+}
+
+TEST_F(TextureCacheTest, ResourceFoldersAreSearchedInOrder) {
+    testing::TempFolder second;
+    ASSERT_TRUE(
+        writePngFileAtomic(testing::solidImage(2, 2, {9, 9, 9, 255}), second.file("a.png")));
+    ASSERT_TRUE(
+        writePngFileAtomic(testing::solidImage(2, 2, {7, 7, 7, 255}), second.file("b.png")));
+    writePicture("a.png", 2, 2, {1, 1, 1, 255});
+    Files files({resources.path(), second.path()}, resources.file("writable"));
+    TextureCache ownCache(files);
+    EXPECT_EQ(ownCache.get("a.png")->pixels().pixel(0, 0).r, 1);
+    EXPECT_EQ(ownCache.get("b.png")->pixels().pixel(0, 0).r, 7);
+    EXPECT_EQ(files.writablePath(), resources.file("writable") + "/");
+}
+
+TEST_F(TextureCacheTest, TexturesHaveUniqueIncreasingIds) {
+    const TexturePtr a = picture("a.png");
+    const TexturePtr b = picture("b.png");
+    const TexturePtr a2 = picture("a.png");
+    EXPECT_LT(a->id(), b->id());
+    EXPECT_LT(b->id(), a2->id());
+}
+
+}  // namespace
+}  // namespace engine
