@@ -430,6 +430,25 @@ void BM_TargetPassReadAndEncodePng(benchmark::State& state) {
     state.counters["png_bytes"] = static_cast<double>(bytes);
 }
 
+/// The read-back alone: flipping the kept pixels upright and undoing the premultiplication.
+void BM_TargetReadBack(benchmark::State& state) {
+    GlScene* scene = glScene();
+    if (scene->context == nullptr) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    engine::Gles2Renderer& renderer = *scene->renderer;
+    auto target = renderer.createTarget(kWidth, kHeight);
+    renderer.beginTarget(*target, {0, 0, 0, 0});
+    for (const Quad& quad : scene->quads) {
+        renderer.drawQuad(quad);
+    }
+    renderer.endTarget();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(renderer.readTarget(*target));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // SDL2's software renderer drawing the same frame into a 768 x 1024 surface.
 
@@ -504,6 +523,7 @@ void BM_Sdl2SoftwareFrame(benchmark::State& state) {
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawGlFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Sdl2SoftwareFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TargetReadBack)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TargetPassReadAndEncodePng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -11,11 +11,17 @@ void JNICALL scaleMyView(JNIEnv* env, jclass, jstring text) {
     ScaleMyView(fromJavaString(env, text));
 }
 
-void JNICALL saveShareDone(JNIEnv*, jclass) { saveShareCallback(); }
+void JNICALL saveShareDone(JNIEnv*, jclass) {
+    saveShareCallback();
+}
 
-void JNICALL adColonyAdAvailable(JNIEnv*, jclass) { isAdColonyAdAvailable(); }
+void JNICALL adColonyAdAvailable(JNIEnv*, jclass) {
+    isAdColonyAdAvailable();
+}
 
-void JNICALL adColonyVideoShown(JNIEnv*, jclass) { AdColonyVideoShown(); }
+void JNICALL adColonyVideoShown(JNIEnv*, jclass) {
+    AdColonyVideoShown();
+}
 
 const JNINativeMethod kMethods[] = {
     nativeMethod("ScaleMyView", "(Ljava/lang/String;)V", reinterpret_cast<void*>(&scaleMyView)),
@@ -26,6 +32,8 @@ const JNINativeMethod kMethods[] = {
 
 }  // namespace
 
-std::span<const JNINativeMethod> androidJniNatives() { return kMethods; }
+std::span<const JNINativeMethod> androidJniNatives() {
+    return kMethods;
+}
 
 }  // namespace tinselfit::jni

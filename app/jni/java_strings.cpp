@@ -22,9 +22,8 @@ char32_t decodeUtf8(std::string_view text, std::size_t& i) {
         int extra;
         char32_t minimum;
     };
-    constexpr Form forms[] = {{0xE0, 0xC0, 0x1F, 1, 0x80},
-                              {0xF0, 0xE0, 0x0F, 2, 0x800},
-                              {0xF8, 0xF0, 0x07, 3, 0x10000}};
+    constexpr Form forms[] = {
+        {0xE0, 0xC0, 0x1F, 1, 0x80}, {0xF0, 0xE0, 0x0F, 2, 0x800}, {0xF8, 0xF0, 0x07, 3, 0x10000}};
     const Form* form = nullptr;
     for (const Form& candidate : forms) {
         if ((lead & candidate.mask) == candidate.pattern) {

@@ -23,9 +23,13 @@ thread_local AttachedThread attachedHere;
 
 }  // namespace
 
-void keepJavaVm(JavaVM* vm) { keptVm = vm; }
+void keepJavaVm(JavaVM* vm) {
+    keptVm = vm;
+}
 
-JavaVM* javaVm() { return keptVm; }
+JavaVM* javaVm() {
+    return keptVm;
+}
 
 JNIEnv* attachedEnv() {
     if (keptVm == nullptr) {

@@ -44,7 +44,7 @@ char returnKind(std::string_view signature) {
 
 /// Local string references, released when the call is over.
 class JavaArguments {
-public:
+  public:
     JavaArguments(JNIEnv* env, const std::vector<std::string>& texts) : env_(env) {
         for (const std::string& text : texts) {
             jstring string = newJavaString(env, text);
@@ -66,7 +66,7 @@ public:
     bool complete() const { return complete_; }
     const jvalue* data() const { return values_.data(); }
 
-private:
+  private:
     JNIEnv* env_;
     std::vector<jvalue> values_;
     bool complete_ = true;

@@ -7,10 +7,10 @@
 
 #include "app/desktop_host.h"
 #include "app/entry_points.h"
+#include "engine/audio.h"
 #include "engine/gles2_renderer.h"
 #include "engine/host_gl_context.h"
 #include "engine/log.h"
-#include "engine/audio.h"
 #include "engine/recording_renderer.h"
 #include "jni_host_bridge.h"
 
@@ -21,7 +21,7 @@ constexpr const char* kTag = "JNI";
 
 /// Plays nothing: the host has no sound device of ours yet.
 class SilentAudioBackend final : public engine::AudioBackend {
-public:
+  public:
     unsigned playEffect(const std::string&, const std::string&, bool) override {
         return ++lastHandle_;
     }
@@ -31,7 +31,7 @@ public:
     void setMusicVolume(float) override {}
     void setEffectsVolume(float) override {}
 
-private:
+  private:
     unsigned lastHandle_ = 0;
 };
 

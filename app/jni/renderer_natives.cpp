@@ -20,8 +20,8 @@ std::vector<TouchPoint> readTouches(JNIEnv* env, jintArray ids, jfloatArray xs, 
     if (ids == nullptr || xs == nullptr || ys == nullptr) {
         return {};
     }
-    const jsize count = std::min({env->GetArrayLength(ids), env->GetArrayLength(xs),
-                                  env->GetArrayLength(ys), kMostTouches});
+    const jsize count = std::min(
+        {env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys), kMostTouches});
     std::vector<jint> idValues(static_cast<std::size_t>(count));
     std::vector<jfloat> xValues(idValues.size());
     std::vector<jfloat> yValues(idValues.size());
@@ -48,7 +48,9 @@ void JNICALL init(JNIEnv*, jclass, jint width, jint height) {
     nativeInit(width, height);
 }
 
-void JNICALL render(JNIEnv*, jclass, jfloat seconds) { renderFrame(seconds); }
+void JNICALL render(JNIEnv*, jclass, jfloat seconds) {
+    renderFrame(seconds);
+}
 
 void JNICALL touchesBegin(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
     touchesBegan(readTouches(env, ids, xs, ys));
@@ -62,15 +64,21 @@ void JNICALL touchesEnd(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jflo
     touchesEnded(readTouches(env, ids, xs, ys));
 }
 
-void JNICALL keyBack(JNIEnv*, jclass) { backKeyPressed(); }
+void JNICALL keyBack(JNIEnv*, jclass) {
+    backKeyPressed();
+}
 
-void JNICALL onPause(JNIEnv*, jclass) { enterBackground(); }
+void JNICALL onPause(JNIEnv*, jclass) {
+    enterBackground();
+}
 
-void JNICALL onResume(JNIEnv*, jclass) { enterForeground(); }
+void JNICALL onResume(JNIEnv*, jclass) {
+    enterForeground();
+}
 
 const JNINativeMethod kMethods[] = {
     nativeMethod("nativeSetFolders", "(Ljava/lang/String;Ljava/lang/String;)V",
-           reinterpret_cast<void*>(&setFolders)),
+                 reinterpret_cast<void*>(&setFolders)),
     nativeMethod("nativeInit", "(II)V", reinterpret_cast<void*>(&init)),
     nativeMethod("nativeRender", "(F)V", reinterpret_cast<void*>(&render)),
     nativeMethod("nativeTouchesBegin", "([I[F[F)V", reinterpret_cast<void*>(&touchesBegin)),
@@ -83,6 +91,8 @@ const JNINativeMethod kMethods[] = {
 
 }  // namespace
 
-std::span<const JNINativeMethod> rendererNatives() { return kMethods; }
+std::span<const JNINativeMethod> rendererNatives() {
+    return kMethods;
+}
 
 }  // namespace tinselfit::jni

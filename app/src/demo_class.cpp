@@ -11,16 +11,24 @@ void demoClass::getInstance() {
     gameLog("Back Key Click");
 }
 
-void demoClass::AISPromotion_ShowMoreButton() { callHost(kShowMore); }
+void demoClass::AISPromotion_ShowMoreButton() {
+    callHost(kShowMore);
+}
 
-void demoClass::AISPromotion_HideMoreButton() { callHost(kHideMore); }
+void demoClass::AISPromotion_HideMoreButton() {
+    callHost(kHideMore);
+}
 
 void demoClass::AISPromotion_ShowHomeScreenPopup(bool mainScreen) {
     callHost(mainScreen ? kMainScreenTrue : kMainScreenFalse);
 }
 
-void demoClass::ShowFullScreenAd() { callHost(kShowInterstitialAd); }
+void demoClass::ShowFullScreenAd() {
+    callHost(kShowInterstitialAd);
+}
 
-void demoClass::Open_Share_Sheet() { callHost(kSaveImage, {"Image_Save.png"}); }
+void demoClass::Open_Share_Sheet() {
+    callHost(kSaveImage, {"Image_Save.png"});
+}
 
 }  // namespace tinselfit

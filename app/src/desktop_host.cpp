@@ -14,8 +14,7 @@ namespace {
 
 bool hostHas(std::string_view className, std::string_view method, std::string_view signature) {
     for (const HostMethod& known : kHostMethods) {
-        if (className == known.className && method == known.name &&
-            signature == known.signature) {
+        if (className == known.className && method == known.name && signature == known.signature) {
             return true;
         }
     }

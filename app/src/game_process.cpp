@@ -41,7 +41,9 @@ GameProcess& gameProcess() {
     return process;
 }
 
-engine::Engine* launchedEngine() { return gameProcess().engine.get(); }
+engine::Engine* launchedEngine() {
+    return gameProcess().engine.get();
+}
 
 void launch(int width, int height) {
     GameProcess& process = gameProcess();
@@ -52,8 +54,8 @@ void launch(int width, int height) {
         engine::Files(setup.resourceFolders, setup.writableFolder));
     engine::Engine& game = *process.engine;
     const engine::Files& files = game.files();
-    game.setAudio(std::make_unique<engine::AudioEngine>(
-        *setup.audio, [&files](const std::string& name) {
+    game.setAudio(
+        std::make_unique<engine::AudioEngine>(*setup.audio, [&files](const std::string& name) {
             return files.exists(name) ? files.fullPath(name) : std::string();
         }));
     game.setStore(engine::Store::open(files.writablePath() + kStoreFile));

@@ -7,9 +7,13 @@ HostBridge* activeBridge = nullptr;
 
 }  // namespace
 
-void installHostBridge(HostBridge* bridge) { activeBridge = bridge; }
+void installHostBridge(HostBridge* bridge) {
+    activeBridge = bridge;
+}
 
-HostBridge* installedHostBridge() { return activeBridge; }
+HostBridge* installedHostBridge() {
+    return activeBridge;
+}
 
 bool callHost(const HostMethod& method, const std::vector<std::string>& arguments) {
     if (activeBridge == nullptr) {

@@ -49,9 +49,18 @@ void drawThumbnail(engine::Image& sheet, const engine::Image& shot, int left, in
     }
 }
 
-/// The label at twice the font size, or at its size when that is too wide, cut to fit.
-void drawLabel(engine::Image& sheet, const std::string& name, int left, int top) {
-    const int scale = static_cast<int>(name.size()) * kGlyphAdvance * 2 <= kThumbnailWidth ? 2 : 1;
+/// Twice the font size when every name fits a thumbnail's width at it, else the font size.
+int labelScale(const std::vector<LabelledShot>& shots) {
+    for (const LabelledShot& shot : shots) {
+        if (static_cast<int>(shot.name.size()) * kGlyphAdvance * 2 > kThumbnailWidth) {
+            return 1;
+        }
+    }
+    return 2;
+}
+
+/// The name, cut to fit the thumbnail's width.
+void drawLabel(engine::Image& sheet, const std::string& name, int scale, int left, int top) {
     const std::size_t fitting = static_cast<std::size_t>(kThumbnailWidth / (kGlyphAdvance * scale));
     const std::string text = name.size() <= fitting ? name : name.substr(0, fitting - 2) + "..";
     drawText(sheet, left, top, text, scale, kLabelColour);
@@ -63,7 +72,8 @@ engine::Image makeContactSheet(const std::vector<LabelledShot>& shots) {
     if (shots.empty()) {
         return {};
     }
-    const int labelHeight = kGlyphHeight * 2 + kPadding;
+    const int scale = labelScale(shots);
+    const int labelHeight = kGlyphHeight * scale + kPadding;
     int rowHeight = 0;
     for (const LabelledShot& shot : shots) {
         rowHeight = std::max(rowHeight, thumbnailHeight(shot.image));
@@ -87,7 +97,7 @@ engine::Image makeContactSheet(const std::vector<LabelledShot>& shots) {
         if (!shot.image.empty()) {
             drawThumbnail(sheet, shot.image, left, top);
         }
-        drawLabel(sheet, shot.name, left, top + thumbnailHeight(shot.image) + kPadding / 2);
+        drawLabel(sheet, shot.name, scale, left, top + thumbnailHeight(shot.image) + kPadding / 2);
     }
     return sheet;
 }

@@ -67,8 +67,8 @@ RunOutcome runDemo(const Options& options, RunFolders folders) {
     if (sheet.empty() || !engine::writePngFileAtomic(sheet, sheetPath)) {
         return RunOutcome::failure("cannot write the contact sheet " + sheetPath);
     }
-    std::printf("Shots of %zu screens: %s\nContact sheet:        %s\nLog:                  %s\n",
-                run.shotNames.size(), folders.shots.c_str(), sheetPath.c_str(), logPath.c_str());
+    std::printf("Shots (%zu): %s\nContact sheet: %s\nLog: %s\n", run.shotNames.size(),
+                folders.shots.c_str(), sheetPath.c_str(), logPath.c_str());
     return RunOutcome::done();
 }
 

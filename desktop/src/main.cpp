@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "demo_run.h"
+#include "file_log_sink.h"
 #include "folders.h"
 #include "headless_run.h"
 #include "options.h"

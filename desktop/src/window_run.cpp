@@ -28,13 +28,18 @@ constexpr const char* kTag = "Player";
 
 /// SDL's video without a display: its offscreen and dummy drivers count only when asked for.
 bool displayAvailable() {
+    const bool driverAsked = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverAsked && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool virtualDriver = driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
                                std::strcmp(driver, "dummy") == 0;
-    if (virtualDriver && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    if (virtualDriver && !driverAsked) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "device_state.h"
 #include "device_texture.h"
@@ -138,13 +139,15 @@ struct Gles2Renderer::Impl {
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    /// Draws the pass's quads and, for a target, keeps its pixels.
+    /// Draws the pass's quads and, for a target, keeps its pixels. A context lost during the
+    /// pass draws nothing.
     void endPass() {
         drawCalls.clear();
-        if (pass == Pass::Frame || pass == Pass::Target) {
+        const bool drawing = (pass == Pass::Frame || pass == Pass::Target) && !context.isLost();
+        if (drawing) {
             drawBatch();
         }
-        if (pass == Pass::Target && passTarget != nullptr) {
+        if (drawing && pass == Pass::Target) {
             passTarget->keepPixels();
         }
         batch.clear();
@@ -180,8 +183,12 @@ struct Gles2Renderer::Impl {
         }
     }
 
-    Gles2RenderTarget* ownTarget(const RenderTargetSurface& target) {
-        auto* own = dynamic_cast<Gles2RenderTarget*>(const_cast<RenderTargetSurface*>(&target));
+    /// The target as this renderer's own, or null (logged) for one made elsewhere.
+    template <typename Surface,
+              typename Own = std::conditional_t<std::is_const_v<Surface>, const Gles2RenderTarget,
+                                                Gles2RenderTarget>>
+    Own* ownTarget(Surface& target) {
+        Own* own = dynamic_cast<Own*>(&target);
         if (own == nullptr || !own->belongsTo(*state)) {
             logf(LogLevel::Error, kTag, "render target was made by another renderer");
             return nullptr;

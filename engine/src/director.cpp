@@ -1,6 +1,7 @@
 #include "engine/director.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log.h"
 #include "engine/renderer.h"
@@ -146,6 +147,11 @@ void Director::frame(float dt) {
     runQueuedCalls();
     if (paused_) {
         return;
+    }
+    // A host's odd time step (negative, not a number) stands still rather than spoiling every
+    // action with it.
+    if (!std::isfinite(dt) || dt < 0.0f) {
+        dt = 0.0f;
     }
     applyPendingScene();
     actions_.update(dt);

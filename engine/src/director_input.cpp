@@ -30,7 +30,7 @@ void Director::touchesCancelled(const std::vector<TouchInput>& touches) {
     deliver(Phase::Cancelled, touches);
 }
 
-void Director::collectMenus(Node& node) {
+void Director::collectMenus(Node& node, std::vector<Menu*>& menus) {
     // Drawing order; hidden subtrees take no touches.
     if (!node.isVisible()) {
         return;
@@ -38,27 +38,27 @@ void Director::collectMenus(Node& node) {
     const auto& children = node.children();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->zOrder() < 0; ++i) {
-        collectMenus(*children[i]);
+        collectMenus(*children[i], menus);
     }
     if (auto* menu = dynamic_cast<Menu*>(&node)) {
-        menuScratch_.push_back(menu);
+        menus.push_back(menu);
     }
     for (; i < children.size(); ++i) {
-        collectMenus(*children[i]);
+        collectMenus(*children[i], menus);
     }
 }
 
-void Director::collectLayers(Node& node) {
+void Director::collectLayers(Node& node, std::vector<Layer*>& layers) {
     const auto& children = node.children();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->zOrder() < 0; ++i) {
-        collectLayers(*children[i]);
+        collectLayers(*children[i], layers);
     }
     if (auto* layer = dynamic_cast<Layer*>(&node)) {
-        layerScratch_.push_back(layer);
+        layers.push_back(layer);
     }
     for (; i < children.size(); ++i) {
-        collectLayers(*children[i]);
+        collectLayers(*children[i], layers);
     }
 }
 
@@ -67,10 +67,10 @@ void Director::deliver(Phase phase, const std::vector<TouchInput>& inputs) {
     if (!running_ || incoming_ || inputs.empty()) {
         return;
     }
-    menuScratch_.clear();
-    collectMenus(*running_);
+    std::vector<Menu*> menus;
+    collectMenus(*running_, menus);
     // Topmost first.
-    std::reverse(menuScratch_.begin(), menuScratch_.end());
+    std::reverse(menus.begin(), menus.end());
 
     std::vector<Touch> forLayers;
     for (const TouchInput& input : inputs) {
@@ -92,7 +92,7 @@ void Director::deliver(Phase phase, const std::vector<TouchInput>& inputs) {
             }
             const Touch touch{input.id, input.viewPoint, location, location};
             bool byMenu = false;
-            for (Menu* menu : menuScratch_) {
+            for (Menu* menu : menus) {
                 if (menu->isRunning() && menu->touchBegan(touch)) {
                     byMenu = true;
                     break;
@@ -117,7 +117,7 @@ void Director::deliver(Phase phase, const std::vector<TouchInput>& inputs) {
             forLayers.push_back(touch);
             continue;
         }
-        for (Menu* menu : menuScratch_) {
+        for (Menu* menu : menus) {
             if (!menu->isTracking(touch.id)) {
                 continue;
             }
@@ -133,9 +133,8 @@ void Director::deliver(Phase phase, const std::vector<TouchInput>& inputs) {
     }
 
     if (!forLayers.empty()) {
-        layerScratch_.clear();
-        collectLayers(*running_);
-        const std::vector<Layer*> layers = layerScratch_;
+        std::vector<Layer*> layers;
+        collectLayers(*running_, layers);
         for (Layer* layer : layers) {
             // A handler before this one may have taken it out or switched it off.
             if (!layer->isRunning() || !layer->isTouchEnabled()) {
@@ -164,9 +163,8 @@ void Director::backKey() {
     if (!running_) {
         return;
     }
-    layerScratch_.clear();
-    collectLayers(*running_);
-    const std::vector<Layer*> layers = layerScratch_;
+    std::vector<Layer*> layers;
+    collectLayers(*running_, layers);
     for (Layer* layer : layers) {
         if (layer->isRunning() && layer->isBackKeyEnabled()) {
             layer->onBackKey();

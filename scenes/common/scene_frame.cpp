@@ -27,8 +27,7 @@ void reportFailedSetUp(std::string_view className) {
                  static_cast<int>(className.size()), className.data());
 }
 
-SceneFrameBase::SceneFrameBase(std::string_view className)
-    : values_(sceneFrameValues(className)) {}
+SceneFrameBase::SceneFrameBase(std::string_view className) : values_(sceneFrameValues(className)) {}
 
 bool SceneFrameBase::init() {
     if (!Layer::init()) {
@@ -76,10 +75,10 @@ void SceneFrameBase::tellHost() const {
 }
 
 void SceneFrameBase::addLevelHomeButton() {
-    levelHomeButton =
-        addButton(kLevelHomePicture, kLevelHomeX, kLevelHomeY, windowSize.width / kDesignWidth,
-                  windowSize.height / kDesignHeight * 0.8f, kLevelHomeZ, [this] { method_level(); },
-                  kLevelHomeTag);
+    levelHomeButton = addButton(
+        kLevelHomePicture, kLevelHomeX, kLevelHomeY, windowSize.width / kDesignWidth,
+        windowSize.height / kDesignHeight * 0.8f, kLevelHomeZ, [this] { method_level(); },
+        kLevelHomeTag);
     levelHomeMenu = static_cast<engine::Menu*>(levelHomeButton->parent());
 }
 
@@ -175,8 +174,12 @@ engine::MenuItemImage* SceneFrameBase::addButton(const std::string& picture, flo
     return placed;
 }
 
-engine::Director& SceneFrameBase::director() { return engine::Engine::current().director(); }
+engine::Director& SceneFrameBase::director() {
+    return engine::Engine::current().director();
+}
 
-engine::AudioEngine& SceneFrameBase::audio() { return engine::Engine::current().audio(); }
+engine::AudioEngine& SceneFrameBase::audio() {
+    return engine::Engine::current().audio();
+}
 
 }  // namespace tinselfit

@@ -23,7 +23,7 @@ namespace tinselfit {
 /// space, the level home button, the back key and the last touch point. Scenes derive from
 /// SceneFrame<Scene> below, which adds the static scene() and create().
 class SceneFrameBase : public engine::Layer {
-public:
+  public:
     /// The set-up, in this order: the layer's own set-up; the analytics screen; back key on;
     /// resetState() (and the full-screen ad where the scene's values ask for it); touches on;
     /// window size, xScale and yScale (logged); build(); the host calls; finishBuild(); the
@@ -43,7 +43,7 @@ public:
 
     const SceneFrameValues& frameValues() const { return values_; }
 
-protected:
+  protected:
     explicit SceneFrameBase(std::string_view className);
 
     // Hooks, in the order the set-up runs them.
@@ -96,7 +96,7 @@ protected:
     engine::MenuItemImage* levelHomeButton = nullptr;
     engine::Menu* levelHomeMenu = nullptr;
 
-private:
+  private:
     void takeTouch(const std::vector<engine::Touch>& touches, bool log);
     void tellHost() const;
     void addLevelHomeButton();
@@ -113,7 +113,7 @@ void reportFailedSetUp(std::string_view className);
 /// hooks it needs).
 template <class Scene>
 class SceneFrame : public SceneFrameBase {
-public:
+  public:
     /// A new engine scene named after the class, holding one new layer of the class (none, with
     /// one log line, when its set-up fails).
     static std::unique_ptr<engine::Scene> scene() {
@@ -134,7 +134,7 @@ public:
         return layer;
     }
 
-protected:
+  protected:
     SceneFrame() : SceneFrameBase(Scene::kClassName) {}
 };
 

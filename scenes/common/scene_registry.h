@@ -23,8 +23,8 @@ std::unique_ptr<engine::Scene> makeScene(std::string_view className);
 
 /// Registers a scene class under its kClassName, at start-up. Place it, without a semicolon,
 /// in the class's own .cpp file.
-#define TINSELFIT_REGISTER_SCENE(Class)                                                  \
-    namespace {                                                                          \
-    [[maybe_unused]] const bool TINSELFIT_SCENE_JOIN(sceneRegistered, __LINE__) =        \
-        ::tinselfit::registerScene(Class::kClassName, &Class::scene);                    \
+#define TINSELFIT_REGISTER_SCENE(Class)                                           \
+    namespace {                                                                   \
+    [[maybe_unused]] const bool TINSELFIT_SCENE_JOIN(sceneRegistered, __LINE__) = \
+        ::tinselfit::registerScene(Class::kClassName, &Class::scene);             \
     }

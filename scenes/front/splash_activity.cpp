@@ -7,19 +7,25 @@
 TINSELFIT_REGISTER_SCENE(tinselfit::SplashActivity)
 
 namespace tinselfit {
+namespace {
+
+constexpr const char* kMainMenuClass = "HelloWorld";
+
+}  // namespace
 
 void SplashActivity::build() {
+    // The splash picture covers the whole window.
     auto splash = engine::Sprite::create("splash_pomvale_portarit.png");
     splash->setPosition(windowSize.width * 0.5f, windowSize.height * 0.5f);
     splash->setScaleX(xScale);
     splash->setScaleY(yScale);
     addChild(std::move(splash), 0);
-    playButton_ = addSprite("play_portrait.png", 398.0f, 177.0f, xScale, yScale, 0);
+    playButton = addSprite("play_portrait.png", 398.0f, 177.0f, xScale, yScale, 0);
 }
 
 void SplashActivity::touchEnded() {
-    if (touchHits(*playButton_)) {
-        if (auto menu = makeScene("HelloWorld")) {
+    if (touchHits(*playButton)) {
+        if (auto menu = makeScene(kMainMenuClass)) {
             director().replaceScene(std::move(menu));
         }
         gameLog("method called");

@@ -6,16 +6,18 @@
 
 namespace tinselfit {
 
-/// The first scene of every run: the maker's splash picture with a play button on it.
+/// The first scene of every run: the maker's splash picture with a play button on it. Lifting a
+/// finger on the play button opens the main menu; there is no timer.
 class SplashActivity final : public SceneFrame<SplashActivity> {
-public:
+  public:
     static constexpr std::string_view kClassName = "SplashActivity";
 
-private:
+  private:
     void build() override;
+    /// Only where a touch ends counts.
     void touchEnded() override;
 
-    engine::Sprite* playButton_ = nullptr;
+    engine::Sprite* playButton = nullptr;
 };
 
 }  // namespace tinselfit

@@ -18,7 +18,9 @@ std::filesystem::path makeTemporaryFolder() {
     return pattern;
 }
 
-TouchPoint viewPoint(float designX, float designY, int id) { return {id, designX, 1024.0f - designY}; }
+TouchPoint viewPoint(float designX, float designY, int id) {
+    return {id, designX, 1024.0f - designY};
+}
 
 }  // namespace
 
@@ -77,7 +79,9 @@ void GameFixture::show(std::unique_ptr<engine::Scene> scene) {
     frames(1);
 }
 
-engine::Engine& GameFixture::game() const { return engine::Engine::current(); }
+engine::Engine& GameFixture::game() const {
+    return engine::Engine::current();
+}
 
 engine::Scene& GameFixture::runningScene() const {
     engine::Scene* scene = game().director().runningScene();

@@ -25,7 +25,7 @@ namespace tinselfit::testing {
 /// playing them reaches the audio backend. The surface is 768 x 1024, so a design point's view
 /// point is (x, 1024 - y).
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
     GameFixture();
@@ -62,7 +62,7 @@ protected:
     engine::RecordingMessageBox messageBox;
     engine::CapturingLogSink log;
 
-private:
+  private:
     std::filesystem::path root_;
     engine::ScopedLogSink logScope_{log};
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -101,6 +102,16 @@ TEST_F(ActionTest, AScaleOverAPulseOverridesItForItsSecondAndThePulseGoesOn) {
     // The pulse shrinks back to 1.0 by 2 s and grows again.
     step(60);
     EXPECT_NEAR(sprite->scale(), 1.05f, 1e-4f);
+}
+
+TEST_F(ActionTest, AnOddTimeStepFromTheHostStandsStill) {
+    sprite->setPosition(0.0f, 0.0f);
+    sprite->runAction(moveTo(1.0f, {60.0f, 0.0f}));
+    director().frame(std::numeric_limits<float>::quiet_NaN());
+    director().frame(-5.0f);
+    EXPECT_EQ(sprite->position().x, 0.0f);
+    step(60);
+    EXPECT_EQ(sprite->position().x, 60.0f);
 }
 
 TEST_F(ActionTest, ScaleToSetsEachAxis) {

@@ -122,8 +122,8 @@ TEST_F(DirectorTest, TheLastReplacementAskedForBeforeAFrameWins) {
     director().replaceScene(makeScene("Sprayview"));
     step();
     EXPECT_EQ(director().runningScene()->name(), "Sprayview");
-    EXPECT_EQ(journal, (std::vector<std::string>{"I/Scene: HelloWorld", "HelloWorld destroyed",
-                                                 "I/Scene: Sprayview", "Tailorview destroyed"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"I/Scene: HelloWorld", "Tailorview destroyed",
+                                                 "HelloWorld destroyed", "I/Scene: Sprayview"}));
 }
 
 TEST_F(DirectorTest, ASlideBringsTheNewSceneInFromTheRightInOneSecond) {
@@ -159,6 +159,20 @@ TEST_F(DirectorTest, ASlideBringsTheNewSceneInFromTheRightInOneSecond) {
     touchDown({10.0f, 10.0f}, 1);
     EXPECT_EQ(journal, (std::vector<std::string>{"I/Scene: HelloWorld", "HelloWorld destroyed",
                                                  "I/Scene: Tailorview", "Tailorview touched"}));
+}
+
+TEST_F(DirectorTest, AReplacementAskedForDuringASlideEndsTheSlideFirst) {
+    director().runWithScene(makeScene("HelloWorld"));
+    director().replaceSceneSlideInFromRight(makeScene("Tailorview"));
+    step(20);
+    director().replaceScene(makeScene("HelloWorld again"));
+    step();
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(director().runningScene()->name(), "HelloWorld again");
+    EXPECT_EQ(director().runningScene()->position(), (Vec2{0.0f, 0.0f}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"I/Scene: HelloWorld", "HelloWorld destroyed",
+                                                 "I/Scene: Tailorview", "Tailorview destroyed",
+                                                 "I/Scene: HelloWorld again"}));
 }
 
 TEST_F(DirectorTest, TheBackKeyGoesToTheLayersThatEnabledIt) {

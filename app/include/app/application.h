@@ -9,7 +9,7 @@ namespace tinselfit {
 /// The game's application object: one per process, made by the first nativeInit. It answers the
 /// engine's three lifecycle calls.
 class GameApplication {
-public:
+  public:
     /// `engine` must outlive the application.
     explicit GameApplication(engine::Engine& engine);
 
@@ -21,7 +21,7 @@ public:
     /// Restarts the frame loop; volumes 10 when the sound is on, else they stay 0.
     void willEnterForeground();
 
-private:
+  private:
     engine::Engine& engine_;
 };
 

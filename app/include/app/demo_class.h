@@ -5,7 +5,7 @@ namespace tinselfit {
 /// The scenes' calls into the host. A host class or method that cannot be found is skipped:
 /// no call waits for the host and no result is used.
 class demoClass {
-public:
+  public:
     demoClass() = delete;
 
     /// The back key on the splash screen and the main menu: the host decides what happens.

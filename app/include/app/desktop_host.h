@@ -13,7 +13,7 @@ namespace tinselfit {
 /// method receives is logged as "I/Host: CLASS.METHOD(ARGS)", ARGS the texts comma-separated,
 /// and kept. A method the real host does not have is not found.
 class DesktopHost final : public HostBridge {
-public:
+  public:
     bool callStatic(const std::string& className, const std::string& method,
                     const std::string& signature,
                     const std::vector<std::string>& arguments) override;
@@ -22,13 +22,13 @@ public:
     const std::vector<std::string>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 
-private:
+  private:
     std::vector<std::string> calls_;
 };
 
 /// Shows a message as the log line "I/MessageBox: TITLE | TEXT".
 class DesktopMessageBox final : public engine::MessageBox {
-public:
+  public:
     void show(const std::string& title, const std::string& message) override;
 };
 

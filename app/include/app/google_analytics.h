@@ -7,7 +7,7 @@ namespace tinselfit {
 /// The analytics facade: each function forwards to the same-named static method of the host's
 /// analytics bridge class. A failed lookup logs one line with the tag "GoogleAnalyticsJni".
 class GoogleAnalytics {
-public:
+  public:
     GoogleAnalytics() = delete;
 
     static void setTrackerWithTrackingId(const std::string& trackingId);

@@ -9,7 +9,7 @@ namespace tinselfit {
 /// Class names are simple names ("Tinselfit", "AndroidJNI", "AnalyticsBridge",
 /// "EngineActivity"); the bridge maps them to the host's packages.
 class HostBridge {
-public:
+  public:
     virtual ~HostBridge() = default;
     /// Calls the method with string arguments (each passed as a new platform string) and
     /// discards any result. False when the class or method could not be found: nothing ran.

@@ -20,10 +20,8 @@ inline constexpr HostMethod kGetInstance{kTinselfitClass, "getInstance", "()LTin
 inline constexpr HostMethod kShowMore{kTinselfitClass, "showMore", "()LTinselfit;"};
 inline constexpr HostMethod kHideMore{kTinselfitClass, "hideMore", "()LTinselfit;"};
 inline constexpr HostMethod kMainScreenTrue{kTinselfitClass, "mainScreenTrue", "()LTinselfit;"};
-inline constexpr HostMethod kMainScreenFalse{kTinselfitClass, "mainScreenFalse",
-                                             "()LTinselfit;"};
-inline constexpr HostMethod kShowInterstitialAd{kEngineActivityClass, "showInterstitialAd",
-                                                "()V"};
+inline constexpr HostMethod kMainScreenFalse{kTinselfitClass, "mainScreenFalse", "()LTinselfit;"};
+inline constexpr HostMethod kShowInterstitialAd{kEngineActivityClass, "showInterstitialAd", "()V"};
 inline constexpr HostMethod kSaveImage{kAndroidJniClass, "SaveImageAndroidJNI",
                                        "(Ljava/lang/String;)V"};
 inline constexpr HostMethod kSetTracker{kAnalyticsBridgeClass, "setTrackerWithTrackingId",
@@ -33,7 +31,7 @@ inline constexpr HostMethod kSendScreen{kAnalyticsBridgeClass, "sendScreen",
 
 /// Every host method the game calls.
 inline constexpr HostMethod kHostMethods[] = {
-    kGetInstance,        kShowMore, kHideMore,   kMainScreenTrue, kMainScreenFalse,
+    kGetInstance,        kShowMore,  kHideMore,   kMainScreenTrue, kMainScreenFalse,
     kShowInterstitialAd, kSaveImage, kSetTracker, kSendScreen,
 };
 

@@ -121,8 +121,8 @@ class Director {
     void announce(Scene& scene);
     void draw();
     void deliver(Phase phase, const std::vector<TouchInput>& inputs);
-    void collectMenus(Node& node);
-    void collectLayers(Node& node);
+    static void collectMenus(Node& node, std::vector<Menu*>& menus);
+    static void collectLayers(Node& node, std::vector<Layer*>& layers);
     void destroyDeferred();
     void runQueuedCalls();
 
@@ -144,8 +144,6 @@ class Director {
     std::function<void(Scene&)> sceneStarted_;
     std::vector<ActiveTouch> activeTouches_;
     bool touchLimitWarned_ = false;
-    std::vector<Menu*> menuScratch_;
-    std::vector<Layer*> layerScratch_;
 
     // Scenes last, so that they go before the managers their nodes unregister from.
     std::vector<std::unique_ptr<Node>> deferred_;

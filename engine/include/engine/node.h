@@ -136,7 +136,8 @@ class Node {
 
     /// True while the node belongs to a scene that the director is showing.
     bool isRunning() const { return running_; }
-    /// Called when the node (with its subtree) enters or leaves a shown scene.
+    /// Called when the node (with its subtree) enters or leaves a shown scene; overrides call
+    /// the base first.
     virtual void onEnter();
     virtual void onExit();
 

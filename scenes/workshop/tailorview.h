@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "common/scene_frame.h"
+#include "engine/particle_system.h"
+#include "workshop/cloth_catalogue.h"
+
+namespace tinselfit {
+
+/// The first workshop step: the player pages through the 30 cloths four at a time, taps one,
+/// watches it fly onto the work table and goes on to spraying through the step arrow.
+class Tailorview final : public SceneFrame<Tailorview> {
+  public:
+    static constexpr std::string_view kClassName = "Tailorview";
+
+    /// The page-forward and page-back buttons.
+    void nextbutton_action();
+    void previousbutton_action();
+    /// A flight has reached the table: the table shows the cloth chosen last.
+    void change_cloth();
+
+  private:
+    void resetState() override;
+    void build() override;
+    void touchBegan() override;
+
+    /// Shows page `page`'s thumbnails in the four slots and parks every other one.
+    void layOutPage(int page);
+    void flyCloth(int tag);
+
+    /// The page of thumbnails shown, 0..7.
+    int clothpage = 0;
+    /// 1 from the first landing of a chosen cloth; the step arrow works from then on.
+    int clothplaced = 0;
+
+    /// Thumbnail k carries the engine tag k and sits at index k - 1.
+    std::array<engine::Sprite*, kClothCount> thumbnails_{};
+    engine::Sprite* tableCloth_ = nullptr;
+    engine::Sprite* flyingCloth_ = nullptr;
+    engine::Sprite* stepArrow_ = nullptr;
+    engine::MenuItemImage* pageForwardButton_ = nullptr;
+    engine::MenuItemImage* pageBackButton_ = nullptr;
+    engine::ParticleSystem* landingStars_ = nullptr;
+};
+
+}  // namespace tinselfit

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+
+#include "app/desktop_host.h"
+#include "app/entry_points.h"
+#include "app/globals.h"
+#include "app/view_scaling.h"
+#include "common/scene_registry.h"
+#include "engine/store.h"
+#include "game_fixture.h"
+
+namespace tinselfit {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class ScaleMyViewTest : public testing::GameFixture {
+  protected:
+    void SetUp() override {
+        launch();
+        frames(1);
+        takeLog();
+    }
+
+    /// The game's own lines since the last call.
+    std::vector<std::string> gameLines() {
+        std::vector<std::string> lines;
+        for (const std::string& line : takeLog()) {
+            if (line.starts_with("I/tinselfit: ") || line.starts_with("W/tinselfit: ")) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    /// Runs the scene's half-second scale to its end.
+    void finishScaling() { frames(31); }
+
+    float scaleRatio() const { return game().store().getFloat("Scale_Ratio", -1.0f); }
+};
+
+TEST_F(ScaleMyViewTest, NinetyWithTheBarAtTheTopShrinksTowardsTheBottomEdge) {
+    ScaleMyView("90");
+    EXPECT_THAT(gameLines(),
+                ElementsAre("I/tinselfit: Scale :e 89.000000", "I/tinselfit: Scale : 0.900000",
+                            "I/tinselfit: Scale : 0.900000", "I/tinselfit: 90 View Scale"));
+    EXPECT_EQ(runningScene().anchorPoint(), (engine::Vec2{0.5f, 0.0f}));
+    EXPECT_FLOAT_EQ(scaleRatio(), 0.9f);
+    frames(15);
+    EXPECT_GT(runningScene().scaleY(), 0.9f);
+    EXPECT_LT(runningScene().scaleY(), 1.0f);
+    finishScaling();
+    EXPECT_EQ(runningScene().scaleY(), 0.9f);
+    EXPECT_EQ(runningScene().scaleX(), 1.0f);
+}
+
+TEST_F(ScaleMyViewTest, TheSameValueTwiceChangesNothingTheSecondTime) {
+    ScaleMyView("90");
+    finishScaling();
+    // The host overwrites the key; a second identical call must leave it alone.
+    game().store().setFloat("Scale_Ratio", 0.25f);
+    takeLog();
+
+    ScaleMyView("90");
+    EXPECT_THAT(gameLines(),
+                ElementsAre("I/tinselfit: Scale :e 89.000000", "I/tinselfit: Scale : 0.900000",
+                            "I/tinselfit: 90 View Scale"));
+    EXPECT_FLOAT_EQ(scaleRatio(), 0.25f);
+    EXPECT_EQ(runningScene().numberOfRunningActions(), 0);
+}
+
+TEST_F(ScaleMyViewTest, HundredOnAnUnscaledSceneRunsNothing) {
+    ScaleMyView("100");
+    EXPECT_THAT(gameLines(),
+                ElementsAre("I/tinselfit: Scale :e 99.000000", "I/tinselfit: Scale : 1.000000",
+                            "I/tinselfit: 100 View Scale"));
+    EXPECT_EQ(runningScene().numberOfRunningActions(), 0);
+    EXPECT_EQ(runningScene().scaleY(), 1.0f);
+    EXPECT_FLOAT_EQ(scaleRatio(), 1.0f);
+}
+
+TEST_F(ScaleMyViewTest, BarAtTheBottomShrinksTowardsTheTopEdge) {
+    writeStoreBoolAsHost("Ad_Gravity_Bottom", true);
+    ScaleMyView("90");
+    EXPECT_THAT(gameLines(),
+                ElementsAre("I/tinselfit: Scale : 0.900000", "I/tinselfit: Scale : 0.900000",
+                            "I/tinselfit: 90 View Scale"));
+    EXPECT_EQ(runningScene().anchorPoint(), (engine::Vec2{0.5f, 1.0f}));
+    finishScaling();
+    EXPECT_EQ(runningScene().scaleY(), 0.9f);
+}
+
+TEST_F(ScaleMyViewTest, ATextWithoutANumberChangesNothing) {
+    for (const char* text : {"", "abc", "  -", "+ 5", "\n"}) {
+        ScaleMyView(text);
+        const std::vector<std::string> lines = gameLines();
+        ASSERT_EQ(lines.size(), 1u) << '"' << text << '"';
+        EXPECT_THAT(lines[0], ::testing::StartsWith("W/tinselfit: ScaleMyView: \""));
+        EXPECT_THAT(lines[0], ::testing::HasSubstr("holds no number"));
+    }
+    EXPECT_EQ(ScalePixels, 100.0f);
+    EXPECT_EQ(runningScene().numberOfRunningActions(), 0);
+    EXPECT_EQ(runningScene().scaleY(), 1.0f);
+    EXPECT_FLOAT_EQ(scaleRatio(), 1.0f);
+}
+
+TEST_F(ScaleMyViewTest, ANumberBeyondAnIntIsClamped) {
+    ScaleMyView("99999999999");
+    const std::vector<std::string> lines = gameLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.front(), ::testing::HasSubstr("beyond an int"));
+    EXPECT_EQ(lines.back(), "I/tinselfit: 2147483647 View Scale");
+    EXPECT_EQ(ScalePixels, 2147483646.0f);
+}
+
+TEST_F(ScaleMyViewTest, ASceneBuiltLaterStartsUnscaled) {
+    ScaleMyView("80");
+    finishScaling();
+    EXPECT_EQ(runningScene().scaleY(), 0.8f);
+    show(makeScene("SplashActivity"));
+    EXPECT_EQ(runningScene().scaleY(), 1.0f);
+    EXPECT_FLOAT_EQ(scaleRatio(), 0.8f);
+}
+
+struct ParseCase {
+    const char* text;
+    std::optional<int> value;
+    bool clamped;
+};
+
+class ParseHostIntegerTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseHostIntegerTest, ReadsLikeTheHostsDecimalText) {
+    const std::optional<HostInteger> parsed = parseHostInteger(GetParam().text);
+    ASSERT_EQ(parsed.has_value(), GetParam().value.has_value());
+    if (parsed) {
+        EXPECT_EQ(parsed->value, *GetParam().value);
+        EXPECT_EQ(parsed->clamped, GetParam().clamped);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseHostIntegerTest,
+    ::testing::Values(
+        ParseCase{"90", 90, false}, ParseCase{"  \t42abc", 42, false}, ParseCase{"+7", 7, false},
+        ParseCase{"-3", -3, false}, ParseCase{"007", 7, false}, ParseCase{"", std::nullopt, false},
+        ParseCase{"abc", std::nullopt, false}, ParseCase{"-", std::nullopt, false},
+        ParseCase{"+ 5", std::nullopt, false}, ParseCase{"2147483647", INT_MAX, false},
+        ParseCase{"2147483648", INT_MAX, true}, ParseCase{"-2147483648", INT_MIN, false},
+        ParseCase{"-99999999999999999999", INT_MIN, true}));
+
+struct ScaleCase {
+    float scalePixels;
+    bool barAtBottom;
+    float scale;
+};
+
+class ViewScaleForTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ViewScaleForTest, GivesThePercentageAsAFraction) {
+    EXPECT_EQ(viewScaleFor(GetParam().scalePixels, GetParam().barAtBottom), GetParam().scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ViewScaleForTest,
+    ::testing::Values(ScaleCase{89.0f, false, 0.9f}, ScaleCase{89.0f, true, 0.9f},
+                      ScaleCase{99.0f, false, 1.0f}, ScaleCase{99.0f, true, 1.0f},
+                      ScaleCase{49.0f, false, 0.5f}, ScaleCase{0.0f, false, 0.01f}));
+
+}  // namespace
+}  // namespace tinselfit

@@ -1,0 +1,110 @@
+#include "workshop_first_support.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/globals.h"
+#include "common/scene_registry.h"
+#include "engine/director.h"
+#include "engine/renderer.h"
+
+namespace tinselfit::testing {
+namespace {
+
+constexpr std::string_view kChalkDesignClass = "Chockdesignview";
+constexpr std::string_view kEffectPrefix = "playEffect(";
+
+std::unique_ptr<engine::Scene> chalkDesignStandIn() {
+    return std::make_unique<engine::Scene>(std::string(kChalkDesignClass));
+}
+
+DrawnPicture describe(const engine::Quad& quad) {
+    float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
+    for (const engine::Vec2& corner : quad.corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return {quad.texture->name(),
+            {(minX + maxX) * 0.5f, (minY + maxY) * 0.5f},
+            {maxX - minX, maxY - minY},
+            {quad.color.r, quad.color.g, quad.color.b},
+            quad.color.a};
+}
+
+}  // namespace
+
+WorkshopFirstFixture::WorkshopFirstFixture() {
+    resourceFolder = TINSELFIT_RESOURCES_DIR;
+    if (!isSceneRegistered(kChalkDesignClass)) {
+        registerScene(kChalkDesignClass, &chalkDesignStandIn);
+    }
+}
+
+void WorkshopFirstFixture::open(std::string_view className, int cloth) {
+    launch();
+    frames(1);
+    clothtag = cloth;
+    show(makeScene(className));
+    takeEffects();
+    takeHostCalls();
+}
+
+void WorkshopFirstFixture::seconds(float duration) {
+    frames(static_cast<int>(std::lround(duration * 60.0f)));
+}
+
+std::string WorkshopFirstFixture::runningSceneName() const { return runningScene().name(); }
+
+std::vector<DrawnPicture> WorkshopFirstFixture::drawn(
+    std::initializer_list<std::string_view> pictures) const {
+    std::vector<DrawnPicture> found;
+    for (const engine::Quad& quad : renderer.lastQuads()) {
+        if (std::find(pictures.begin(), pictures.end(), quad.texture->name()) != pictures.end()) {
+            found.push_back(describe(quad));
+        }
+    }
+    return found;
+}
+
+std::vector<DrawnPicture> WorkshopFirstFixture::drawnOnScreen(std::string_view picture) const {
+    std::vector<DrawnPicture> found = drawn({picture});
+    std::erase_if(found, [](const DrawnPicture& p) { return !p.onScreen(); });
+    std::sort(found.begin(), found.end(), [](const DrawnPicture& a, const DrawnPicture& b) {
+        return a.centre.x < b.centre.x;
+    });
+    return found;
+}
+
+DrawnPicture WorkshopFirstFixture::drawnOnce(std::string_view picture) const {
+    const std::vector<DrawnPicture> found = drawn({picture});
+    EXPECT_EQ(found.size(), 1u) << picture << " drawn " << found.size() << " times";
+    return found.empty() ? DrawnPicture{} : found.front();
+}
+
+bool WorkshopFirstFixture::isDrawn(std::string_view picture) const {
+    return !drawn({picture}).empty();
+}
+
+std::vector<std::string> WorkshopFirstFixture::takeEffects() {
+    std::vector<std::string> effects;
+    for (const std::string& command : takeAudioCommands()) {
+        if (command.starts_with(kEffectPrefix)) {
+            effects.push_back(command.substr(kEffectPrefix.size(),
+                                             command.size() - kEffectPrefix.size() - 1));
+        }
+    }
+    return effects;
+}
+
+::testing::AssertionResult samePoint(engine::Vec2 actual, engine::Vec2 expected) {
+    if (std::abs(actual.x - expected.x) <= 0.1f && std::abs(actual.y - expected.y) <= 0.1f) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y
+                                         << ") is not (" << expected.x << ", " << expected.y
+                                         << ")";
+}
+
+}  // namespace tinselfit::testing
