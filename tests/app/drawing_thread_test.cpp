@@ -54,6 +54,19 @@ TEST_F(DrawingThreadTest, AFrameOffTheDrawingThreadIsRefused) {
     EXPECT_EQ(renderer.frameCount(), drawn);
 }
 
+TEST_F(DrawingThreadTest, ANewSurfaceOnANewThreadHandsTheGameOverToIt) {
+    const int drawn = renderer.frameCount();
+    std::thread([] {
+        nativeInit(768, 1024);
+        renderFrame(1.0f / 60.0f);
+    }).join();
+    EXPECT_EQ(renderer.frameCount(), drawn + 1);
+    EXPECT_EQ(renderer.rebuildCount(), 1);
+    EXPECT_EQ(runningScene().name(), "SplashActivity");
+    frames(1);
+    EXPECT_EQ(renderer.frameCount(), drawn + 1);
+}
+
 TEST_F(DrawingThreadTest, ATouchStormWhileTheDrawingThreadStallsIsBounded) {
     std::thread([] {
         for (int i = 0; i < 20000; ++i) {

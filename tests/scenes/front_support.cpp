@@ -9,6 +9,7 @@
 #include "common/scene_registry.h"
 #include "engine/director.h"
 #include "engine/engine.h"
+#include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "front/hello_world.h"
 
@@ -104,9 +105,9 @@ void FrontScreenTest::openMainMenu() {
     frames(1);
 }
 
-void FrontScreenTest::standInFor(std::string_view className) {
-    if (className == "Tailorview" && !isSceneRegistered(className)) {
-        registerScene(className, &emptyTailorview);
+void FrontScreenTest::standInForClothSelection() {
+    if (!isSceneRegistered("Tailorview")) {
+        registerScene("Tailorview", &emptyTailorview);
     }
 }
 
@@ -141,6 +142,16 @@ engine::MenuItemImage* FrontScreenTest::button(std::string_view picture) const {
         });
 }
 
+engine::ParticleSystem* FrontScreenTest::particles() const {
+    engine::Scene* scene = director().runningScene();
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    return findInTree<engine::ParticleSystem>(*scene, [](const engine::ParticleSystem&) {
+        return true;
+    });
+}
+
 engine::Vec2 FrontScreenTest::drawnAt(const engine::Node& node) {
     const engine::Node* parent = node.parent();
     return parent != nullptr ? parent->convertToWorldSpace(node.position()) : node.position();
@@ -161,6 +172,27 @@ void FrontScreenTest::clearRecords() {
     host.clearCalls();
     audio.clear();
     log.clear();
+}
+
+void MainMenuTest::SetUp() {
+    openMainMenu();
+    ASSERT_EQ(runningScene(), "HelloWorld");
+    clearRecords();
+}
+
+void MainMenuTest::openPanel() {
+    tap(kPanelStack);
+    seconds(1.1f);
+}
+
+engine::MenuItemImage* MainMenuTest::soundButton() const {
+    engine::MenuItemImage* on = button("sound-on button.png");
+    return on != nullptr ? on : button("sound-off-button.png");
+}
+
+engine::Sprite* MainMenuTest::light() const {
+    engine::Sprite* red = sprite("red-button.png");
+    return red != nullptr ? red : sprite("green-button.png");
 }
 
 }  // namespace tinselfit::testing

@@ -18,6 +18,7 @@
 
 namespace engine {
 class Director;
+class ParticleSystem;
 class Node;
 class Renderer;
 class Scene;
@@ -50,8 +51,8 @@ protected:
 
     /// Replaces the running scene with a new main menu and runs one frame.
     void openMainMenu();
-    /// Gives the class a stand-in scene of that name unless the real one is registered.
-    static void standInFor(std::string_view className);
+    /// Registers an empty scene named "Tailorview" unless the cloth selection is registered.
+    static void standInForClothSelection();
 
     engine::Director& director() const;
     /// The running scene's class name; "" when none.
@@ -60,6 +61,8 @@ protected:
     /// `picture`; nullptr when there is none.
     engine::Sprite* sprite(std::string_view picture) const;
     engine::MenuItemImage* button(std::string_view picture) const;
+    /// The first particle system of the running scene; nullptr when there is none.
+    engine::ParticleSystem* particles() const;
     /// Where a node's anchor point sits, in drawing coordinates.
     static engine::Vec2 drawnAt(const engine::Node& node);
 
@@ -86,6 +89,29 @@ protected:
 
 private:
     engine::ScopedLogSink logScope_;
+};
+
+/// Where the main menu's controls are drawn, in design points.
+inline constexpr engine::Vec2 kMenuPlayButton{128.0f, 425.0f};
+inline constexpr engine::Vec2 kMenuLight{125.0f, 426.0f};
+/// The settings button, with the closed panel's sound and share buttons behind it.
+inline constexpr engine::Vec2 kPanelStack{60.0f, 870.0f};
+
+/// A fresh main menu, after its first frame, with the records cleared.
+class MainMenuTest : public FrontScreenTest {
+protected:
+    MainMenuTest() { standInForClothSelection(); }
+    void SetUp() override;
+
+    /// Taps the settings button and waits until the sound and share buttons work.
+    void openPanel();
+    engine::MenuItemImage* settingsButton() const { return button("setting-button.png"); }
+    /// Shows "sound-on button.png" or "sound-off-button.png".
+    engine::MenuItemImage* soundButton() const;
+    engine::MenuItemImage* shareButton() const { return button("share_button.png"); }
+    /// The light shows "red-button.png" or "green-button.png".
+    engine::Sprite* light() const;
+    engine::Sprite* playButton() const { return sprite("play-button.png"); }
 };
 
 }  // namespace tinselfit::testing

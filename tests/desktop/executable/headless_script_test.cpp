@@ -157,6 +157,8 @@ struct Failure {
     const char* script;
     std::vector<std::string> extra;
     const char* errorStart;
+
+    friend void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
 };
 
 class FailingRun : public testing::TestWithParam<Failure> {};
