@@ -7,7 +7,7 @@
 namespace desktop {
 namespace {
 
-constexpr int kLargestSurface = 16384;
+constexpr int kLargestSurface = 8192;
 
 std::optional<int> dimension(const std::string& text) {
     if (text.empty() || text.size() > 5 ||

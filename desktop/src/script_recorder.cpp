@@ -7,9 +7,10 @@
 
 namespace desktop {
 
-ScriptRecorder::ScriptRecorder(std::ostream& out) : out_(out) {
+ScriptRecorder::ScriptRecorder(std::ostream& out, SurfaceSize surface) : out_(out) {
     out_ << "# A session recorded in the tinselfit window.\n"
-            "# Replay: tinselfit --headless --script THIS_FILE\n";
+         << "# Replay: tinselfit --headless --script THIS_FILE --size " << surface.width << "x"
+         << surface.height << "\n";
     out_.flush();
 }
 

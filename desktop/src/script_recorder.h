@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "script.h"
+#include "view_mapping.h"
 
 namespace desktop {
 
@@ -10,8 +11,9 @@ namespace desktop {
 /// Each line is flushed as it is written, so a session that ends abruptly keeps what it did.
 class ScriptRecorder {
   public:
-    /// `out` must outlive the recorder.
-    explicit ScriptRecorder(std::ostream& out);
+    /// `out` must outlive the recorder. The header names `surface`, the size to replay at for
+    /// the same pictures (the game's state does not depend on it).
+    ScriptRecorder(std::ostream& out, SurfaceSize surface);
 
     /// A frame ran with no command before it.
     void idleFrame();

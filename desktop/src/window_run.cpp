@@ -173,11 +173,14 @@ class WindowLoop {
 
 }  // namespace
 
-std::optional<RunOutcome> runWindow(const Options& options, const RunFolders& folders) {
+std::optional<RunOutcome> runWindow(const Options& options, RunFolders folders) {
     if (!displayAvailable()) {
         return std::nullopt;
     }
     VideoSubsystem video;
+    if (folders.shots.empty()) {
+        folders.shots = (std::filesystem::path(folders.data) / "screenshots").string();
+    }
     if (std::string missing = missingResourcePack(folders.resources); !missing.empty()) {
         return RunOutcome::failure(missing);
     }
@@ -187,13 +190,11 @@ std::optional<RunOutcome> runWindow(const Options& options, const RunFolders& fo
         return RunOutcome::failure(why);
     }
     std::ofstream recording;
-    std::optional<ScriptRecorder> recorder;
     if (!options.recordFile.empty()) {
         recording.open(options.recordFile, std::ios::trunc);
         if (!recording) {
             return RunOutcome::failure("cannot write the recording " + options.recordFile);
         }
-        recorder.emplace(recording);
     }
 
     engine::SdlWindowContext::Options window;
@@ -207,11 +208,13 @@ std::optional<RunOutcome> runWindow(const Options& options, const RunFolders& fo
     }
     const std::unique_ptr<engine::SdlMixerAudioBackend> sound = openSound();
     LoggedAudioBackend audio(*sound);
-    {
-        GameSession session(*context, audio, folders);
-        session.start();
-        WindowLoop(*context, session, recorder ? &*recorder : nullptr).run();
+    GameSession session(*context, audio, folders);
+    std::optional<ScriptRecorder> recorder;
+    if (recording.is_open()) {
+        recorder.emplace(recording, session.surfaceSize());
     }
+    session.start();
+    WindowLoop(*context, session, recorder ? &*recorder : nullptr).run();
     if (recorder) {
         recorder->finish();
     }

@@ -2,8 +2,14 @@
 # warning, and when the library's log lacks the lines its callbacks must write.
 file(REMOVE_RECURSE "${WRITABLE}")
 file(MAKE_DIRECTORY "${WRITABLE}")
+set(launcher "")
+if(SANITIZER_RUNTIME)
+    # The JVM handles its own faults through signals; the sanitizer must leave them to it.
+    set(launcher "${CMAKE_COMMAND}" -E env "LD_PRELOAD=${SANITIZER_RUNTIME}"
+        "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
+endif()
 execute_process(
-    COMMAND "${JAVA}" -Xcheck:jni -cp "${JAR}" org.tinselfit.HostDriver
+    COMMAND ${launcher} "${JAVA}" -Xcheck:jni -cp "${JAR}" org.tinselfit.HostDriver
             "${LIBRARY}" "${RESOURCES}" "${WRITABLE}" "${TRACKING_ID}" "${SCENES}"
     RESULT_VARIABLE result
     OUTPUT_VARIABLE output

@@ -426,3 +426,51 @@ def badge(canvas, _):
     set_rgba(ctx, WHITE, 0.7)
     ctx.fill()
 
+
+
+# --- Panels of the dress-up scene -----------------------------------------------------------
+
+
+@picture(r"newpanal\.png")
+def item_strip(canvas, _):
+    """The tray along the bottom that holds four thumbnails."""
+    ctx = canvas.ctx
+    w, h = canvas.width, canvas.height
+    rounded_rect(ctx, 2, 8, w - 4, h + 30, 30)
+    fill_outlined(ctx, linear(0, 8, 0, h, [(0, rgb("#d9954f")), (1, rgb("#9a5a26"))]), width=4)
+    rounded_rect(ctx, 16, 24, w - 32, h - 12, 22)
+    ctx.set_source(linear(0, 24, 0, h, [(0, rgb("#4aa3e8")), (1, rgb("#1f5fae"))]))
+    ctx.fill_preserve()
+    set_rgba(ctx, darker(rgb("#1f5fae"), 0.3))
+    ctx.set_line_width(3)
+    ctx.stroke()
+    rounded_rect(ctx, 26, 34, w - 52, h - 30, 16)
+    set_rgba(ctx, WHITE, 0.7)
+    ctx.set_line_width(2)
+    ctx.set_dash([8, 6])
+    ctx.stroke()
+    ctx.set_dash([])
+    gloss(ctx, 16, 12, w - 32, 50, 0.25)
+
+
+@picture(r"button-panel\.png")
+def category_panel(canvas, _):
+    """A frosted glass column behind the category buttons; the backdrop's lights show through."""
+    ctx = canvas.ctx
+    w, h = canvas.width, canvas.height
+    rounded_rect(ctx, 6, 6, w - 12, h - 12, 40)
+    ctx.set_source(linear(0, 0, w, 0, [(0, WHITE, 0.38), (0.5, WHITE, 0.22), (1, WHITE, 0.34)]))
+    ctx.fill_preserve()
+    set_rgba(ctx, GOLD, 0.95)
+    ctx.set_line_width(5)
+    ctx.stroke()
+    rounded_rect(ctx, 16, 16, w - 32, h - 32, 32)
+    set_rgba(ctx, WHITE, 0.8)
+    ctx.set_line_width(2)
+    ctx.stroke()
+    for y in (24, h - 24):
+        ctx.save()
+        ctx.translate(w / 2.0, y)
+        polygon(ctx, [(0, -12), (12, 0), (0, 12), (-12, 0)])
+        ctx.restore()
+        fill_outlined(ctx, GOLD, width=2.5)

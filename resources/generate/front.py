@@ -42,7 +42,7 @@ def _snowflake(ctx, x, y, r, alpha):
     ctx.stroke()
 
 
-def _scattered(count, w, h, seed):
+def scattered(count, w, h, seed):
     """Evenly scattered points that are the same on every run."""
     points = []
     for i in range(count):
@@ -107,7 +107,7 @@ def splash(canvas, _):
     set_rgba(ctx, WHITE, 0.07)
     ctx.fill()
     ctx.restore()
-    for x, y, i in _scattered(70, w, h, 1):
+    for x, y, i in scattered(70, w, h, 1):
         _snowflake(ctx, x, y, 5 + (i % 4) * 3, 0.35 + (i % 3) * 0.15)
     # Title.
     draw_text(ctx, "TINSELFIT", w / 2, 92, 112, GOLD, outline=DEEP_RED)
@@ -140,7 +140,7 @@ def menu_sky(canvas, _):
     ctx.rectangle(0, 0, w, h)
     ctx.set_source(linear(0, 0, 0, h, [(0, SKY_TOP), (0.6, rgb("#9fd2f5")), (1, SKY_BOTTOM)]))
     ctx.fill()
-    for x, y, i in _scattered(40, w, h * 0.6, 2):
+    for x, y, i in scattered(40, w, h * 0.6, 2):
         star(ctx, x, y, 3 + (i % 3) * 2, 1.5 + (i % 3))
         set_rgba(ctx, WHITE, 0.5)
         ctx.fill()
@@ -243,7 +243,7 @@ def menu_ground(canvas, _):
     for x, base, size in ((250, 730, 120), (620, 720, 140), (700, 760, 110)):
         fir_tree(ctx, x, base, size)
     snowy_ground(ctx, w, h, 770)
-    for x, y, i in _scattered(24, w, 200, 4):
+    for x, y, i in scattered(24, w, 200, 4):
         ellipse(ctx, x, 840 + y * 0.8, 18 + (i % 3) * 8, 4)
         set_rgba(ctx, SNOW_SHADE, 0.6)
         ctx.fill()

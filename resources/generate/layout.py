@@ -93,3 +93,8 @@ PEGS = {"newclip1.png": (288, 707), "clip2.png": (428, 722)}
 def rope_y(x):
     """Height of the clothes line at x: a gentle sag, lowest in the middle, crossing both pegs."""
     return 718.0 + 0.000285 * (x - 384.0) ** 2
+
+
+# --- Dress-up backgrounds -------------------------------------------------------------------
+# The Christmas tree of the first background, which its string of lights hangs on.
+TREE = {"centre": (681, 564), "apex": (681, 792), "base_y": 330, "half_width": 150}

@@ -27,6 +27,7 @@ struct OutlineSegment {
 };
 
 /// The order of this table is the order of building and of testing.
+// clang-format off
 constexpr std::array<OutlineSegment, Chockdesignview::kSegmentCount> kOutline{{
     {"brakline2.png", {300.0f, 635.0f}, "newfullline2.png", {315.0f, 642.0f},
      {{{238.0f, 625.0f}, {281.0f, 638.0f}, {324.0f, 664.0f}, {377.0f, 672.0f}}}},
@@ -37,6 +38,7 @@ constexpr std::array<OutlineSegment, Chockdesignview::kSegmentCount> kOutline{{
     {"brakline3.png", {300.0f, 532.0f}, "newfullline3.png", {315.0f, 532.0f},
      {{{361.0f, 470.0f}, {279.0f, 480.0f}, {284.0f, 551.0f}, {229.0f, 573.0f}}}},
 }};
+// clang-format on
 
 constexpr const char* kButtonSound = "button.mp3";
 constexpr const char* kHitAreaPicture = "dot.png";
@@ -80,8 +82,8 @@ void Chockdesignview::build() {
     }
     for (std::size_t i = 0; i < kOutline.size(); ++i) {
         const OutlineSegment& segment = kOutline[i];
-        solidLines_[i] = addFullScaleSprite(segment.solidPicture, segment.solidPoint.x,
-                                            segment.solidPoint.y, 0);
+        solidLines_[i] =
+            addFullScaleSprite(segment.solidPicture, segment.solidPoint.x, segment.solidPoint.y, 0);
         solidLines_[i]->setOpacity(0);
     }
 
@@ -108,8 +110,8 @@ void Chockdesignview::touchBegan() {
         audio().playEffect(kButtonSound);
         chalktaken = 1;
         chalk_->setVisible(true);
-        chalk_->runAction(
-            engine::moveTo(kChalkGlideSeconds, designPoint(kChalkReadyPoint.x, kChalkReadyPoint.y)));
+        chalk_->runAction(engine::moveTo(kChalkGlideSeconds,
+                                         designPoint(kChalkReadyPoint.x, kChalkReadyPoint.y)));
         chalkBox_->setPosition(kOffscreen);
     }
     if (touchHits(*stepArrow_)) {

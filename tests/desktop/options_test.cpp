@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "--size takes WIDTHxHEIGHT in pixels, e.g. 768x1024, not '0x10'"},
         Refused{{"--size", "-5x10"},
                 "--size takes WIDTHxHEIGHT in pixels, e.g. 768x1024, not '-5x10'"},
-        Refused{{"--size", "99999x10"},
-                "--size takes WIDTHxHEIGHT in pixels, e.g. 768x1024, not '99999x10'"},
+        Refused{{"--size", "8193x10"},
+                "--size takes WIDTHxHEIGHT in pixels, e.g. 768x1024, not '8193x10'"},
         Refused{{"--script", "a"}, "--script plays without a window: add --headless"},
         Refused{{"--headless", "--record", "r"},
                 "--record records a session in the window; a headless run plays a script"}));

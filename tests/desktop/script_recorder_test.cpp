@@ -14,7 +14,7 @@ namespace {
 /// A live session: each step delivers at most one command, then its frame runs.
 struct Session {
     std::ostringstream text;
-    ScriptRecorder recorder{text};
+    ScriptRecorder recorder{text, {384, 512}};
     FakeGameControls live;
 
     void idle(int frames) {
@@ -57,7 +57,7 @@ TEST(ScriptRecorder, WritesWaitsBetweenCommandsAndAHeader) {
     session.recorder.finish();
     EXPECT_EQ(session.text.str(),
               "# A session recorded in the tinselfit window.\n"
-              "# Replay: tinselfit --headless --script THIS_FILE\n"
+              "# Replay: tinselfit --headless --script THIS_FILE --size 384x512\n"
               "wait 1\n"
               "back\n");
 }

@@ -43,17 +43,11 @@ wait_for() {
     return 1
 }
 
-display=""
-for n in $(seq 97 160); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=$n
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb ":$display" -screen 0 768x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it to the file on descriptor 3.
+Xvfb -displayfd 3 -screen 0 768x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-wait_for test -S "/tmp/.X11-unix/X$display" || fail "Xvfb did not start"
+wait_for grep -q '[0-9]' "$work/display" || fail "Xvfb did not start"
+display=$(tr -dc '0-9' <"$work/display")
 
 export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
 "$player_exe" --size 768x1024 --resources "$resources" --data "$work/data" \

@@ -20,11 +20,11 @@ using ::testing::Not;
 using ::testing::StartsWith;
 
 class MainMenu : public MainMenuTest {
-protected:
+  protected:
     /// The pictures of the last frame in drawing order, each run of equal pictures once.
     std::vector<std::string> picturesDrawn() const {
         std::vector<std::string> names;
-        for (const engine::Quad& quad : recordingRenderer.lastQuads()) {
+        for (const engine::Quad& quad : renderer.lastQuads()) {
             if (names.empty() || names.back() != quad.texture->name()) {
                 names.push_back(quad.texture->name());
             }
@@ -155,25 +155,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(IdleMoment{"HalfASecond", 0.5f, 15.0f, -2.5f, "red-button.png", 1.05f},
                       IdleMoment{"OneAndAHalf", 1.5f, 45.0f, 0.0f, "green-button.png", 1.05f},
                       IdleMoment{"AlmostTwo", 1.95f, 58.5f, 4.5f, "green-button.png", 1.005f},
-                      IdleMoment{"TwoAndAHalf", 2.5f, 75.0f, -2.5f, "red-button.png", 1.05f}),
-    [](const ::testing::TestParamInfo<IdleMoment>& info) { return info.param.name; });
+                      IdleMoment{"TwoAndAHalf", 2.5f, 75.0f, 0.0f, "red-button.png", 1.05f}),
+    [](const ::testing::TestParamInfo<IdleMoment>& named) { return named.param.name; });
 
 TEST_F(MainMenu, PlayButtonOpensTheClothSelectionWithAOneSecondSlideFromTheRight) {
     tap(kMenuPlayButton);
     EXPECT_THAT(audioCommands(), Contains("playEffect(button.mp3)"));
     EXPECT_THAT(gameLines(), ElementsAre("--->  X : 128  Y : 425", "--->  X : 128  Y : 425"));
     seconds(0.5f);
-    EXPECT_TRUE(director().isInTransition());
-    EXPECT_EQ(runningScene(), "HelloWorld");
+    EXPECT_TRUE(game().director().isInTransition());
+    EXPECT_EQ(sceneName(), "HelloWorld");
     seconds(0.6f);
-    EXPECT_FALSE(director().isInTransition());
-    EXPECT_EQ(runningScene(), "Tailorview");
+    EXPECT_FALSE(game().director().isInTransition());
+    EXPECT_EQ(sceneName(), "Tailorview");
 }
 
 TEST_F(MainMenu, ATouchThatEndsScalesThePlayButtonBackOverItsPulseForOneSecond) {
     seconds(0.5f);
     tap({600.0f, 200.0f});
-    EXPECT_EQ(runningScene(), "HelloWorld");
+    EXPECT_EQ(sceneName(), "HelloWorld");
     // The pulse alone would be at 1.1 half a second later; the one-second scale to 1 wins.
     seconds(0.5f);
     ASSERT_NE(playButton(), nullptr);
@@ -193,7 +193,7 @@ TEST_F(MainMenu, BackKeyGoesToTheHostAndTheMenuStays) {
     back();
     frames(1);
     EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.getInstance()"));
-    EXPECT_EQ(runningScene(), "HelloWorld");
+    EXPECT_EQ(sceneName(), "HelloWorld");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class SplashScreen : public FrontScreenTest {};
 
 TEST_F(SplashScreen, ShowsTheSplashPictureOverTheWholeWindowWithThePlayButtonOnTop) {
     frames(1);
-    ASSERT_EQ(runningScene(), "SplashActivity");
+    ASSERT_EQ(sceneName(), "SplashActivity");
     const engine::Sprite* splash = sprite("splash_pomvale_portarit.png");
     const engine::Sprite* play = sprite("play_portrait.png");
     ASSERT_NE(splash, nullptr);
@@ -34,7 +34,7 @@ TEST_F(SplashScreen, ShowsTheSplashPictureOverTheWholeWindowWithThePlayButtonOnT
     EXPECT_EQ(drawnAt(*play), kPlayButton);
 
     std::vector<std::string> drawn;
-    for (const engine::Quad& quad : recordingRenderer.lastQuads()) {
+    for (const engine::Quad& quad : renderer.lastQuads()) {
         drawn.push_back(quad.texture->name());
     }
     EXPECT_THAT(drawn, ElementsAre("splash_pomvale_portarit.png", "play_portrait.png"));
@@ -70,7 +70,7 @@ TEST_P(SplashTouch, OnlyWhereTheTouchEndsCounts) {
     frames(1);
 
     const bool opened = GetParam().opensMainMenu;
-    EXPECT_EQ(runningScene(), opened ? "HelloWorld" : "SplashActivity");
+    EXPECT_EQ(sceneName(), opened ? "HelloWorld" : "SplashActivity");
     char ccp[64];
     std::snprintf(ccp, sizeof ccp, "ccp(POSX*%2.0f,POSY*%2.0f)",
                   static_cast<double>(points.back().x), static_cast<double>(points.back().y));
@@ -91,18 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 {kAwayFromPlayButton, kPlayButton, kAwayFromPlayButton},
                                 false},
                       TouchPath{"StaysOnTheButton", {kPlayButton, kPlayButton}, true},
-                      TouchPath{"NeverOnTheButton", {{20.0f, 20.0f}, kAwayFromPlayButton},
-                                false}),
-    [](const ::testing::TestParamInfo<TouchPath>& info) { return info.param.name; });
+                      TouchPath{"NeverOnTheButton", {{20.0f, 20.0f}, kAwayFromPlayButton}, false}),
+    [](const ::testing::TestParamInfo<TouchPath>& named) { return named.param.name; });
 
 TEST_F(SplashScreen, TheMainMenuItOpensIsBuiltAndTellsTheHost) {
     frames(1);
     clearRecords();
     tap(kPlayButton);
     frames(1);
-    ASSERT_EQ(runningScene(), "HelloWorld");
+    ASSERT_EQ(sceneName(), "HelloWorld");
     EXPECT_THAT(hostCalls(), Contains("AnalyticsBridge.sendScreen(Tinselfit_HelloWorld)"));
-    EXPECT_THAT(logLines(), Contains("I/Scene: HelloWorld"));
+    EXPECT_THAT(log.lines(), Contains("I/Scene: HelloWorld"));
 }
 
 TEST_F(SplashScreen, BackKeyGoesToTheHostAndTheSplashStays) {
@@ -112,7 +111,7 @@ TEST_F(SplashScreen, BackKeyGoesToTheHostAndTheSplashStays) {
     frames(1);
     EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.getInstance()"));
     EXPECT_THAT(gameLines(), ElementsAre("Open Web View......", "Back Key Click"));
-    EXPECT_EQ(runningScene(), "SplashActivity");
+    EXPECT_EQ(sceneName(), "SplashActivity");
 }
 
 TEST_F(SplashScreen, ATouchStormEndingOffTheButtonLeavesTheSplashShowing) {
@@ -124,7 +123,7 @@ TEST_F(SplashScreen, ATouchStormEndingOffTheButtonLeavesTheSplashShowing) {
         up(kAwayFromPlayButton);
     }
     frames(1);
-    EXPECT_EQ(runningScene(), "SplashActivity");
+    EXPECT_EQ(sceneName(), "SplashActivity");
     EXPECT_THAT(gameLines(), Not(Contains(HasSubstr("method called"))));
 }
 

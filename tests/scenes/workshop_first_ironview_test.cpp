@@ -109,10 +109,8 @@ TEST_P(IronviewDryingTest, EachOverlappingDragEventDriesThePatchesByOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, IronviewDryingTest,
-                         ::testing::Values(IroningCase{1, 254, false},
-                                           IroningCase{128, 127, false},
-                                           IroningCase{254, 1, false},
-                                           IroningCase{255, 0, true},
+                         ::testing::Values(IroningCase{1, 254, false}, IroningCase{128, 127, false},
+                                           IroningCase{254, 1, false}, IroningCase{255, 0, true},
                                            IroningCase{300, 0, true}));
 
 TEST_F(IronviewTest, DragEventsWithoutOverlapDryNothing) {
@@ -164,8 +162,7 @@ TEST_F(IronviewTest, TheSlideInOverridesDragsUntilItEnds) {
     EXPECT_TRUE(samePoint(drawnOnce(kIron).centre, kIronRestPoint));
     touchMoved(300.0f, 900.0f);
     frames(1);
-    const engine::Vec2 offset = sliding - sliding;  // grabbed at its centre
-    EXPECT_TRUE(samePoint(drawnOnce(kIron).centre, engine::Vec2{300.0f, 900.0f} + offset));
+    EXPECT_TRUE(samePoint(drawnOnce(kIron).centre, {300.0f, 900.0f}));  // taken at its centre
 }
 
 TEST_F(IronviewTest, TheStepArrowLeadsToTheChalkDesignOnlyOnceIroned) {

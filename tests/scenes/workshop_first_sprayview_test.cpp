@@ -24,10 +24,8 @@ struct SprayTapCase {
 
 const std::vector<SprayTapCase>& mainPath() {
     static const std::vector<SprayTapCase> taps{
-        {{404.0f, 579.0f}, {kSpraySound}, 0.8f, 1},
-        {{404.0f, 579.0f}, {}, 2.0f, 1},
-        {{594.0f, 551.0f}, {kSpraySound}, 0.8f, 2},
-        {{594.0f, 551.0f}, {}, 2.0f, 2},
+        {{404.0f, 579.0f}, {kSpraySound}, 0.8f, 1}, {{404.0f, 579.0f}, {}, 2.0f, 1},
+        {{594.0f, 551.0f}, {kSpraySound}, 0.8f, 2}, {{594.0f, 551.0f}, {}, 2.0f, 2},
         {{500.0f, 416.0f}, {kSpraySound}, 0.8f, 3},
     };
     return taps;
@@ -76,8 +74,8 @@ TEST_F(SprayviewTest, TheBottleSlidesInOverTheTintedClothWithNoPatches) {
 
 TEST_F(SprayviewTest, FiveTapsSprayThreePatchesAndTheStepMovesOnToIroning) {
     seconds(1.0f);
-    const std::vector<engine::Vec2> patchPoints{{288.0f, 665.0f}, {461.0f, 665.0f},
-                                                {371.0f, 517.0f}};
+    const std::vector<engine::Vec2> patchPoints{
+        {288.0f, 665.0f}, {461.0f, 665.0f}, {371.0f, 517.0f}};
     for (const SprayTapCase& step : mainPath()) {
         const std::size_t patchesBefore = patchesShown().size();
         EXPECT_TRUE(samePoint(bottle().centre, step.tappedAt));

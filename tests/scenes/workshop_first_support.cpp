@@ -55,7 +55,9 @@ void WorkshopFirstFixture::seconds(float duration) {
     frames(static_cast<int>(std::lround(duration * 60.0f)));
 }
 
-std::string WorkshopFirstFixture::runningSceneName() const { return runningScene().name(); }
+std::string WorkshopFirstFixture::runningSceneName() const {
+    return runningScene().name();
+}
 
 std::vector<DrawnPicture> WorkshopFirstFixture::drawn(
     std::initializer_list<std::string_view> pictures) const {
@@ -71,9 +73,8 @@ std::vector<DrawnPicture> WorkshopFirstFixture::drawn(
 std::vector<DrawnPicture> WorkshopFirstFixture::drawnOnScreen(std::string_view picture) const {
     std::vector<DrawnPicture> found = drawn({picture});
     std::erase_if(found, [](const DrawnPicture& p) { return !p.onScreen(); });
-    std::sort(found.begin(), found.end(), [](const DrawnPicture& a, const DrawnPicture& b) {
-        return a.centre.x < b.centre.x;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const DrawnPicture& a, const DrawnPicture& b) { return a.centre.x < b.centre.x; });
     return found;
 }
 
@@ -87,12 +88,17 @@ bool WorkshopFirstFixture::isDrawn(std::string_view picture) const {
     return !drawn({picture}).empty();
 }
 
+std::size_t WorkshopFirstFixture::drawnExcept(
+    std::initializer_list<std::string_view> pictures) const {
+    return renderer.lastQuads().size() - drawn(pictures).size();
+}
+
 std::vector<std::string> WorkshopFirstFixture::takeEffects() {
     std::vector<std::string> effects;
     for (const std::string& command : takeAudioCommands()) {
         if (command.starts_with(kEffectPrefix)) {
-            effects.push_back(command.substr(kEffectPrefix.size(),
-                                             command.size() - kEffectPrefix.size() - 1));
+            effects.push_back(
+                command.substr(kEffectPrefix.size(), command.size() - kEffectPrefix.size() - 1));
         }
     }
     return effects;
@@ -102,9 +108,8 @@ std::vector<std::string> WorkshopFirstFixture::takeEffects() {
     if (std::abs(actual.x - expected.x) <= 0.1f && std::abs(actual.y - expected.y) <= 0.1f) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y
-                                         << ") is not (" << expected.x << ", " << expected.y
-                                         << ")";
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not ("
+                                         << expected.x << ", " << expected.y << ")";
 }
 
 }  // namespace tinselfit::testing

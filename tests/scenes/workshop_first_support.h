@@ -43,6 +43,8 @@ class WorkshopFirstFixture : public GameFixture {
     /// The only quad of the picture in the last frame (a test failure when there is not one).
     DrawnPicture drawnOnce(std::string_view picture) const;
     bool isDrawn(std::string_view picture) const;
+    /// How many quads of the last frame show none of the pictures (particles, say).
+    std::size_t drawnExcept(std::initializer_list<std::string_view> pictures) const;
     /// The effects played since the last take, by file name.
     std::vector<std::string> takeEffects();
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "common/scene_registry.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop_first_support.h"
 
@@ -40,13 +41,19 @@ class TailorviewTest : public WorkshopFirstFixture {
     std::vector<int> thumbnailTagsShown() const {
         std::vector<int> tags;
         for (const DrawnPicture& thumbnail : drawnOnScreen(kThumbnail)) {
-            const auto row = std::find(cloth_colours.begin(), cloth_colours.end(),
-                                       thumbnail.colour);
-            tags.push_back(row == cloth_colours.end()
-                               ? 0
-                               : static_cast<int>(row - cloth_colours.begin()) + 1);
+            const auto row =
+                std::find(cloth_colours.begin(), cloth_colours.end(), thumbnail.colour);
+            tags.push_back(
+                row == cloth_colours.end() ? 0 : static_cast<int>(row - cloth_colours.begin()) + 1);
         }
         return tags;
+    }
+    /// Quads of anything but the screen's own pictures: the landing's stars.
+    std::size_t starsDrawn() const {
+        return drawnExcept({"tailorbackground.png", "game-wood.png", "tailorpanel.png", kCloth,
+                            kPageForward, kPageBack, kThumbnail, kStepArrow, "decorationdori.png",
+                            "panellight1.png", "panellight2.png", "panellight3.png",
+                            "setting_home.png"});
     }
     std::vector<float> thumbnailXsShown() const {
         std::vector<float> xs;
@@ -70,8 +77,9 @@ TEST_F(TailorviewTest, OpensOnPageZeroWithNothingOnTheTable) {
 
 TEST_F(TailorviewTest, SetUpTellsTheHostItIsNotTheMainScreen) {
     show(makeScene("Tailorview"));
-    EXPECT_THAT(takeHostCalls(), ElementsAre("AnalyticsBridge.sendScreen(Tinselfit_Tailorview)",
-                                             "Tinselfit.mainScreenFalse()", "Tinselfit.hideMore()"));
+    EXPECT_THAT(takeHostCalls(),
+                ElementsAre("AnalyticsBridge.sendScreen(Tinselfit_Tailorview)",
+                            "Tinselfit.mainScreenFalse()", "Tinselfit.hideMore()"));
 }
 
 struct PageCase {
@@ -138,6 +146,7 @@ TEST_F(TailorviewTest, ATappedClothFliesFromItsSlotAndLandsTintedWithStars) {
     EXPECT_NEAR(flying.centre.y, 112.0f, 10.0f);
     EXPECT_EQ(flying.colour, clothColour(7));
     EXPECT_FALSE(isDrawn(kStepArrow));
+    EXPECT_EQ(starsDrawn(), 0u);
 
     seconds(1.05f);
     EXPECT_THAT(takeEffects(), ElementsAre("dress apply sound.mp3"));

@@ -19,7 +19,17 @@ TEST(Demo, SavesAShotOfEveryScreenAndAContactSheetAndSaysWhere) {
     const std::optional<engine::Image> sheet = engine::decodePngFile(folder + "/contact-sheet.png");
     ASSERT_TRUE(sheet);
     EXPECT_GT(sheet->width, 192);
-    EXPECT_TRUE(engine::decodePngFile(folder + "/01-splash.png"));
+    int shots = 0;
+    for (const std::string& line : lines(readFile(TINSELFIT_DEMO_SCRIPT))) {
+        if (line.rfind("shot ", 0) == 0) {
+            ++shots;
+            EXPECT_TRUE(engine::decodePngFile(folder + "/" + line.substr(5) + ".png")) << line;
+        }
+    }
+    EXPECT_GT(shots, 0);
+    EXPECT_NE(result.out.find("Shots (" + std::to_string(shots) + "): " + folder),
+              std::string::npos)
+        << result.out;
     EXPECT_TRUE(std::filesystem::exists(folder + "/demo.log"));
 }
 

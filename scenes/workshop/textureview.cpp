@@ -1,0 +1,212 @@
+#include "workshop/textureview.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/game_log.h"
+#include "app/globals.h"
+#include "common/animations.h"
+#include "common/design_space.h"
+#include "common/scene_registry.h"
+#include "engine/actions.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/log.h"
+#include "engine/render_texture.h"
+#include "workshop/cloth_catalogue.h"
+#include "workshop/workshop_background.h"
+
+TINSELFIT_REGISTER_SCENE(tinselfit::textureview)
+
+namespace tinselfit {
+namespace {
+
+constexpr const char* kButtonSound = "button.mp3";
+constexpr const char* kClothBasePicture = "grayscal texture.png";
+constexpr engine::Vec2 kClothPoint{384.0f, 578.0f};
+constexpr engine::Vec2 kPageForwardPoint{727.0f, 256.0f};
+constexpr engine::Vec2 kPageBackPoint{43.0f, 256.0f};
+
+/// The three places of the panel where thumbnails show, from the left.
+constexpr std::array<float, 3> kSlotX{121.0f, 390.0f, 645.0f};
+constexpr float kSlotY = 112.0f;
+constexpr int kSlotCount = static_cast<int>(kSlotX.size());
+constexpr int kLastPage = (textureview::kTextureCount - 1) / kSlotCount;
+
+constexpr int kPegZ = 11;
+constexpr int kClothZ = 10;
+constexpr int kPageButtonZ = 25;
+constexpr int kThumbnailZ = 1;
+constexpr float kPanelLightSecondsPerFrame = 1.0f;
+
+std::string thumbnailPicture(int texture) {
+    char name[48];
+    std::snprintf(name, sizeof name, "panel_cloth_texture (%d).png", texture);
+    return name;
+}
+
+std::string texturePicture(int texture) {
+    char name[48];
+    std::snprintf(name, sizeof name, "santa cloth texture (%d).png", texture);
+    return name;
+}
+
+/// Moves a button by moving the one-item menu it sits in.
+void placeButton(engine::MenuItemImage& button, engine::Vec2 point) {
+    button.parent()->setPosition(point);
+}
+
+}  // namespace
+
+void textureview::resetState() {
+    texturepage = 0;
+}
+
+void textureview::build() {
+    addWorkshopBackground(*this, windowSize, xScale, yScale);
+    addFullScaleSprite("clothrope.png", 382.0f, 770.0f, 0);
+    addFullScaleSprite("newclip1.png", 288.0f, 707.0f, kPegZ);
+    addFullScaleSprite("clip2.png", 428.0f, 722.0f, kPegZ);
+    addFullScaleSprite("tailorpanel.png", 384.0f, 112.0f, 0);
+    addFullScaleSprite("decorationdori.png", 387.0f, 850.0f, 0);
+    engine::Sprite* panelLight = addFullScaleSprite("panellight1.png", 366.0f, 199.0f, 0);
+
+    clothBase_ = addFullScaleSprite(kClothBasePicture, kClothPoint.x, kClothPoint.y, kClothZ);
+    tintWithCloth(*clothBase_, clothtag);
+    textureOverlay_ = addFullScaleSprite(kClothBasePicture, kClothPoint.x, kClothPoint.y, kClothZ);
+    textureOverlay_->setVisible(false);
+    clothTop_ = addFullScaleSprite("uper santa cloth texture (1).png", kClothPoint.x, kClothPoint.y,
+                                   kClothZ);
+
+    pageForwardButton_ =
+        addButton("tailornext-button.png", kPageForwardPoint.x, kPageForwardPoint.y, uiScale(),
+                  uiScale() * 0.8f, kPageButtonZ, [this] { nextbutton_action(); });
+    pageBackButton_ = addButton("tailorprev-button.png", 0.0f, 0.0f, uiScale(), uiScale(),
+                                kPageButtonZ, [this] { previousbutton_action(); });
+    placeButton(*pageBackButton_, kOffscreen);
+
+    for (int texture = 1; texture <= kTextureCount; ++texture) {
+        engine::Sprite* thumbnail =
+            addFullScaleSprite(thumbnailPicture(texture), 0.0f, 0.0f, kThumbnailZ);
+        thumbnail->setTag(texture);
+        thumbnail->setPosition(kOffscreen);
+        thumbnails_[static_cast<std::size_t>(texture - 1)] = thumbnail;
+    }
+
+    stepArrow_ = addSprite(kStepArrowPicture, kStepArrowPoint.x, kStepArrowPoint.y, uiScale(),
+                           uiScale() * 0.8f, 0);
+
+    panelLight->runAction(engine::repeatForever(engine::animate(
+        {"panellight1.png", "panellight2.png", "panellight3.png"}, kPanelLightSecondsPerFrame)));
+    layOutPage(0);
+    stepArrow_->runAction(wobble());
+}
+
+void textureview::layOutPage(int page) {
+    const int first = page * kSlotCount + 1;
+    const int last = std::min(first + kSlotCount - 1, kTextureCount);
+    for (int texture = 1; texture <= kTextureCount; ++texture) {
+        engine::Sprite& thumbnail = *thumbnails_[static_cast<std::size_t>(texture - 1)];
+        if (texture >= first && texture <= last) {
+            const float x = kSlotX[static_cast<std::size_t>(texture - first)];
+            thumbnail.setPosition(designPoint(x, kSlotY));
+        } else {
+            thumbnail.setPosition(kOffscreen);
+        }
+    }
+}
+
+void textureview::nextbutton_action() {
+    pageForwardButton_->runAction(pulse(uiScale()));
+    texturepage += 1;
+    if (texturepage >= 1 && texturepage <= kLastPage) {
+        audio().playEffect(kButtonSound);
+        layOutPage(texturepage);
+        if (texturepage == 1) {
+            placeButton(*pageBackButton_, designPoint(kPageBackPoint.x, kPageBackPoint.y));
+        }
+        if (texturepage == kLastPage) {
+            placeButton(*pageForwardButton_, kOffscreen);
+        }
+    }
+    if (texturepage > kLastPage) {
+        texturepage = kLastPage;
+    }
+}
+
+void textureview::previousbutton_action() {
+    pageBackButton_->runAction(pulse(uiScale()));
+    texturepage -= 1;
+    if (texturepage >= 0 && texturepage <= kLastPage - 1) {
+        audio().playEffect(kButtonSound);
+        layOutPage(texturepage);
+        if (texturepage == kLastPage - 1) {
+            placeButton(*pageForwardButton_, designPoint(kPageForwardPoint.x, kPageForwardPoint.y));
+        }
+        if (texturepage == 0) {
+            placeButton(*pageBackButton_, kOffscreen);
+        }
+    }
+    if (texturepage < 0) {
+        texturepage = 0;
+    }
+}
+
+void textureview::touchBegan() {
+    // Shown thumbnails never overlap and parked ones are out of reach: at most one is hit.
+    for (int texture = 1; texture <= kTextureCount; ++texture) {
+        if (touchHits(*thumbnails_[static_cast<std::size_t>(texture - 1)])) {
+            chooseTexture(texture);
+        }
+    }
+    if (touchHits(*stepArrow_)) {
+        // Sprites keep their pictures; the dress-up scene starts with an empty cache.
+        engine::Engine::current().textures().removeAll();
+        screenshot();
+        audio().playEffect(kButtonSound);
+        if (auto dressUp = makeScene("Dreesupview")) {
+            director().replaceScene(std::move(dressUp));
+        }
+    }
+}
+
+void textureview::chooseTexture(int texture) {
+    audio().playEffect("dress apply sound.mp3");
+    gameLog("clothopt=%d", texture);
+    textureOverlay_->setVisible(true);
+    // The overlay keeps its place, size and drawing order; only its picture changes.
+    textureOverlay_->setTexture(texturePicture(texture));
+}
+
+void textureview::screenshot() {
+    engine::Engine& engine = engine::Engine::current();
+    const engine::Size window = director().windowSize();
+    engine::RenderTexture target(engine.renderer(), static_cast<int>(window.width),
+                                 static_cast<int>(window.height));
+    // Each layer with its own transform only, so a scene shrunk for the ad bar does not reach
+    // the picture.
+    target.begin({0, 0, 0, 0});
+    target.draw(*clothBase_);
+    target.draw(*textureOverlay_);
+    target.draw(*clothTop_);
+    target.end();
+    const engine::Image picture = target.readImage();
+
+    const std::string folder = engine.files().writablePath();
+    gameLog("file path=%s", folder.c_str());
+    const std::string path = folder + kFinishedClothFile;
+    // Written to a temporary file and renamed, so a reader never sees half a picture.
+    if (engine::writePngFileAtomic(picture, path)) {
+        cloth_pass = 1;
+    } else {
+        cloth_pass = 0;
+        engine::logf(engine::LogLevel::Error, kGameLogTag,
+                     "finished cloth not saved; the dress-up scene wears the default suit");
+    }
+    gameLog("clothpass=%d", cloth_pass);
+}
+
+}  // namespace tinselfit

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "common/scene_frame.h"
+
+namespace tinselfit {
+
+/// The last workshop step: the cut cloth hangs on a clothes line and the player lays one of ten
+/// texture patterns over it, three thumbnails a page. The step arrow saves the finished cloth as
+/// a picture for the dress-up scene and opens it.
+class textureview final : public SceneFrame<textureview> {
+  public:
+    static constexpr std::string_view kClassName = "textureview";
+    static constexpr int kTextureCount = 10;
+    /// The finished cloth, in the writable folder; the dress-up scene wears it while cloth_pass
+    /// is 1.
+    static constexpr const char* kFinishedClothFile = "cloth_pass_dressup.png";
+
+    /// The page-forward and page-back buttons.
+    void nextbutton_action();
+    void previousbutton_action();
+    /// Draws the three cloth layers alone into a transparent picture of the window's size and
+    /// writes it to kFinishedClothFile. cloth_pass becomes 1 when the file is written and 0
+    /// when it is not, so that no stale or missing picture is worn.
+    void screenshot();
+
+  private:
+    void resetState() override;
+    void build() override;
+    void touchBegan() override;
+
+    /// Shows page `page`'s thumbnails in the three slots and parks every other one.
+    void layOutPage(int page);
+    void chooseTexture(int texture);
+
+    /// The page of thumbnails shown, 0..3.
+    int texturepage = 0;
+
+    /// Drawn in this order, each over the one before.
+    engine::Sprite* clothBase_ = nullptr;
+    /// Hidden until a texture is chosen; then shows that texture's picture.
+    engine::Sprite* textureOverlay_ = nullptr;
+    engine::Sprite* clothTop_ = nullptr;
+    engine::MenuItemImage* pageForwardButton_ = nullptr;
+    engine::MenuItemImage* pageBackButton_ = nullptr;
+    /// Thumbnail k carries the engine tag k and sits at index k - 1.
+    std::array<engine::Sprite*, kTextureCount> thumbnails_{};
+    engine::Sprite* stepArrow_ = nullptr;
+};
+
+}  // namespace tinselfit

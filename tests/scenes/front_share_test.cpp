@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/director.h"
+#include "engine/image.h"
+#include "engine/render_texture.h"
+#include "engine/renderer.h"
+#include "front_support.h"
+
+namespace tinselfit::testing {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+constexpr const char* kSharedFile = "Image_Save.png";
+constexpr const char* kShareCall = "AndroidJNI.SaveImageAndroidJNI(Image_Save.png)";
+
+class Sharing : public MainMenuTest {
+  protected:
+    /// Opens the panel, clears the records and taps the share button.
+    void share() {
+        openPanel();
+        clearRecords();
+        tap(drawnAt(*shareButton()));
+    }
+
+    std::filesystem::path sharedPath() const { return writableFolder / kSharedFile; }
+    std::optional<engine::Image> sharedPicture() const {
+        return engine::decodePngFile(sharedPath().string());
+    }
+
+    /// The running scene drawn into a 768 x 1024 target with `hidden` not shown.
+    engine::Image drawnWithout(const std::vector<engine::Node*>& hidden) {
+        for (engine::Node* node : hidden) {
+            node->setVisible(false);
+        }
+        engine::RenderTexture target(renderer, 768, 1024);
+        target.begin();
+        target.draw(runningScene());
+        engine::Image picture = target.readImage();
+        for (engine::Node* node : hidden) {
+            node->setVisible(true);
+        }
+        return picture;
+    }
+
+    /// What the share leaves out of its picture.
+    std::vector<engine::Node*> controls() const {
+        return {light(), playButton(), settingsButton(), soundButton(), shareButton()};
+    }
+
+    void expectControlsBack() const {
+        ASSERT_NE(light(), nullptr);
+        EXPECT_EQ(drawnAt(*light()), kMenuLight);
+        EXPECT_EQ(drawnAt(*playButton()), kMenuPlayButton);
+        for (const engine::MenuItemImage* each : {settingsButton(), soundButton(), shareButton()}) {
+            EXPECT_TRUE(each->isVisible());
+        }
+    }
+};
+
+TEST_F(Sharing, WritesThePictureThenHandsItToTheHostAndTheMoreGamesButtonReturnsAfterHalfASecond) {
+    share();
+    EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()", kShareCall));
+    EXPECT_THAT(gameLines(), Contains("Image Captured Successfully"));
+    EXPECT_THAT(audioCommands(), ElementsAre("playEffect(other button.mp3)"));
+    const std::optional<engine::Image> picture = sharedPicture();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, 768);
+    EXPECT_EQ(picture->height, 1024);
+    expectControlsBack();
+
+    seconds(0.45f);
+    EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()", kShareCall));
+    seconds(0.1f);
+    EXPECT_THAT(hostCalls(),
+                ElementsAre("Tinselfit.hideMore()", kShareCall, "Tinselfit.showMore()"));
+}
+
+TEST_F(Sharing, ThePictureShowsTheMenuWithoutTheLightThePlayButtonAndThePanel) {
+    share();
+    // The share's drawing pass is the last one the renderer ended.
+    std::set<std::string> drawn;
+    for (const engine::Quad& quad : renderer.lastQuads()) {
+        drawn.insert(quad.texture->name());
+    }
+    EXPECT_THAT(drawn, IsSupersetOf({"background-sky-2.png", "maincircle.png",
+                                     "downbackground1.png", "santa-character.png", "santa.png",
+                                     "dressupbutton.png", "dressupname.png"}));
+    for (const char* left : {"red-button.png", "green-button.png", "play-button.png",
+                             "setting-button.png", "sound-on button.png", "share_button.png"}) {
+        EXPECT_THAT(drawn, Not(Contains(left)));
+    }
+
+    // Pixel for pixel the menu drawn without those controls; the sky and the character show.
+    const std::optional<engine::Image> picture = sharedPicture();
+    ASSERT_TRUE(picture.has_value());
+    const std::vector<engine::Node*> left = controls();
+    EXPECT_TRUE(picture->rgba == drawnWithout(left).rgba);
+    for (const char* shown : {"background-sky-2.png", "santa-character.png"}) {
+        std::vector<engine::Node*> alsoHidden = left;
+        alsoHidden.push_back(sprite(shown));
+        EXPECT_FALSE(picture->rgba == drawnWithout(alsoHidden).rgba) << shown;
+    }
+    EXPECT_FALSE(picture->rgba == drawnWithout({}).rgba);
+}
+
+TEST_F(Sharing, ForTwoSecondsThePlayButtonIsDeadButTheSettingsButtonStillClosesThePanel) {
+    share();
+    seconds(0.5f);
+    tap(kMenuPlayButton);
+    seconds(1.1f);
+    EXPECT_EQ(sceneName(), "HelloWorld");
+    EXPECT_FALSE(game().director().isInTransition());
+    EXPECT_THAT(audioCommands(), Not(Contains("playEffect(button.mp3)")));
+    EXPECT_THAT(gameLines(), Not(Contains(StartsWith("--->"))));
+
+    tap(kPanelStack);
+    EXPECT_THAT(audioCommands(), Contains("stopEffect(1)"));
+    // The closing cancels the enabling the share had scheduled.
+    seconds(1.1f);
+    for (const engine::MenuItemImage* behind : {soundButton(), shareButton()}) {
+        EXPECT_EQ(drawnAt(*behind), kPanelStack);
+        EXPECT_FALSE(behind->isEnabled());
+    }
+
+    tap(kMenuPlayButton);
+    EXPECT_THAT(audioCommands(), Contains("playEffect(button.mp3)"));
+    seconds(1.1f);
+    EXPECT_EQ(sceneName(), "Tailorview");
+}
+
+TEST_F(Sharing, TheSoundAndShareButtonsRestForTwoSecondsThenWorkAgain) {
+    share();
+    const engine::Vec2 shareAt = drawnAt(*shareButton());
+    seconds(1.9f);
+    EXPECT_FALSE(soundButton()->isEnabled());
+    tap(shareAt);
+    EXPECT_THAT(hostCalls(), Contains(kShareCall).Times(1));
+    seconds(0.2f);
+    EXPECT_TRUE(soundButton()->isEnabled());
+    EXPECT_TRUE(shareButton()->isEnabled());
+    tap(shareAt);
+    EXPECT_THAT(hostCalls(), Contains(kShareCall).Times(2));
+}
+
+TEST_F(Sharing, AFailedWriteIsLoggedAsAnErrorAndTheHostIsStillAskedToShare) {
+    // A folder in the file's place: the picture cannot be put there.
+    std::filesystem::create_directories(sharedPath());
+    share();
+    EXPECT_THAT(log.lines(), Contains(AllOf(StartsWith("E/"), HasSubstr(kSharedFile))));
+    EXPECT_THAT(gameLines(), Not(Contains("Image Captured Successfully")));
+    EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()", kShareCall));
+    expectControlsBack();
+    frames(1);
+    EXPECT_EQ(sceneName(), "HelloWorld");
+}
+
+TEST_F(Sharing, ReplacesAnEarlierFileWholeAndLeavesNoTemporaryFileBehind) {
+    std::filesystem::create_directories(writableFolder);
+    std::ofstream(sharedPath()) << "half a picture";
+    share();
+    const std::optional<engine::Image> picture = sharedPicture();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, 768);
+    for (const auto& entry : std::filesystem::directory_iterator(writableFolder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == kSharedFile || !name.starts_with(kSharedFile)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace tinselfit::testing

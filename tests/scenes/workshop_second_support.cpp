@@ -1,0 +1,123 @@
+#include "workshop_second_support.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "common/scene_registry.h"
+
+namespace tinselfit::testing {
+namespace {
+
+constexpr std::string_view kDressUpClass = "Dreesupview";
+constexpr std::string_view kGamePrefix = "I/tinselfit: ";
+constexpr std::string_view kTouchLinePrefix = "--->";
+/// The finished cloth's centre in a picture whose first row is the top.
+constexpr float kClothCentreX = 384.0f;
+constexpr float kClothCentreFromTop = 1024.0f - 578.0f;
+
+std::unique_ptr<engine::Scene> dressUpStandIn() {
+    return std::make_unique<engine::Scene>(std::string(kDressUpClass));
+}
+
+const engine::Image& packPicture(const std::string& name) {
+    static std::map<std::string, engine::Image> decoded;
+    auto found = decoded.find(name);
+    if (found == decoded.end()) {
+        std::optional<engine::Image> image =
+            engine::decodePngFile(std::string(TINSELFIT_RESOURCES_DIR) + "/" + name);
+        EXPECT_TRUE(image.has_value()) << name << " is not in the resource pack";
+        found = decoded.emplace(name, image.value_or(engine::Image{})).first;
+    }
+    return found->second;
+}
+
+}  // namespace
+
+WorkshopSecondFixture::WorkshopSecondFixture() {
+    if (!isSceneRegistered(kDressUpClass)) {
+        registerScene(kDressUpClass, &dressUpStandIn);
+    }
+}
+
+void WorkshopSecondFixture::stroke(engine::Vec2 from, const std::vector<engine::Vec2>& moves) {
+    touchBegan(from.x, from.y);
+    for (const engine::Vec2& point : moves) {
+        touchMoved(point.x, point.y);
+    }
+    const engine::Vec2 last = moves.empty() ? from : moves.back();
+    touchEnded(last.x, last.y);
+}
+
+std::vector<std::string> WorkshopSecondFixture::takeGameLines() {
+    std::vector<std::string> lines;
+    for (const std::string& line : takeLog()) {
+        if (!line.starts_with(kGamePrefix)) {
+            continue;
+        }
+        std::string message = line.substr(kGamePrefix.size());
+        if (!message.starts_with(kTouchLinePrefix)) {
+            lines.push_back(std::move(message));
+        }
+    }
+    return lines;
+}
+
+std::filesystem::path WorkshopSecondFixture::finishedClothPath() const {
+    return writableFolder / "cloth_pass_dressup.png";
+}
+
+std::optional<engine::Image> WorkshopSecondFixture::readFinishedCloth() const {
+    return engine::decodePngFile(finishedClothPath().string());
+}
+
+engine::Color4B stackedClothPixel(const std::vector<ClothLayer>& layers, int x, int y) {
+    float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
+    for (const ClothLayer& layer : layers) {
+        const engine::Image& picture = packPicture(layer.picture);
+        const float left = kClothCentreX - static_cast<float>(picture.width) * 0.5f;
+        const float top = kClothCentreFromTop - static_cast<float>(picture.height) * 0.5f;
+        const int px = static_cast<int>(std::floor(static_cast<float>(x) + 0.5f - left));
+        const int py = static_cast<int>(std::floor(static_cast<float>(y) + 0.5f - top));
+        if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) {
+            continue;
+        }
+        const engine::Color4B source = picture.pixel(px, py);
+        const float sa = source.a / 255.0f;
+        const float sr = source.r / 255.0f * (layer.colour.r / 255.0f);
+        const float sg = source.g / 255.0f * (layer.colour.g / 255.0f);
+        const float sb = source.b / 255.0f * (layer.colour.b / 255.0f);
+        const float outA = sa + a * (1.0f - sa);
+        if (outA > 0.0f) {
+            r = (sr * sa + r * a * (1.0f - sa)) / outA;
+            g = (sg * sa + g * a * (1.0f - sa)) / outA;
+            b = (sb * sa + b * a * (1.0f - sa)) / outA;
+        }
+        a = outA;
+    }
+    const auto byte = [](float unit) { return static_cast<std::uint8_t>(std::lround(unit * 255)); };
+    return a > 0.0f ? engine::Color4B{byte(r), byte(g), byte(b), byte(a)}
+                    : engine::Color4B{0, 0, 0, 0};
+}
+
+::testing::AssertionResult nearColour(engine::Color4B actual, engine::Color4B expected,
+                                      int tolerance) {
+    if (actual.a == 0 && expected.a == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    const int channels[4][2] = {{actual.r, expected.r},
+                                {actual.g, expected.g},
+                                {actual.b, expected.b},
+                                {actual.a, expected.a}};
+    for (const auto& channel : channels) {
+        if (std::abs(channel[0] - channel[1]) > tolerance) {
+            return ::testing::AssertionFailure()
+                   << "rgba(" << int{actual.r} << ", " << int{actual.g} << ", " << int{actual.b}
+                   << ", " << int{actual.a} << ") is not near rgba(" << int{expected.r} << ", "
+                   << int{expected.g} << ", " << int{expected.b} << ", " << int{expected.a} << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace tinselfit::testing

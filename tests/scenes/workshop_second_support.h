@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/image.h"
+#include "workshop_first_support.h"
+
+namespace tinselfit::testing {
+
+/// A workshop step of the second half, opened with the real resource pack. The dress-up scene
+/// is a plain stand-in scene when its class is not built into the test program.
+class WorkshopSecondFixture : public WorkshopFirstFixture {
+  protected:
+    WorkshopSecondFixture();
+
+    /// A finger down at `from`, the moves, then up at the last point (or at `from` without
+    /// moves); no frame runs in between.
+    void stroke(engine::Vec2 from, const std::vector<engine::Vec2>& moves);
+    /// The game's own lines ("I/tinselfit: ..." without that prefix) since the last take,
+    /// without the touch log lines.
+    std::vector<std::string> takeGameLines();
+
+    /// Where the texture step writes the finished cloth.
+    std::filesystem::path finishedClothPath() const;
+    /// The finished cloth as the dress-up scene would read it; nothing when there is no file.
+    std::optional<engine::Image> readFinishedCloth() const;
+};
+
+/// One picture of the resource pack as the texture step stacks it: centred at a design point,
+/// one pixel per design unit, multiplied by a colour.
+struct ClothLayer {
+    std::string picture;
+    engine::Color3B colour;
+};
+
+/// What the pictures `layers`, stacked in order (each over the one before, straight "over"
+/// blending) with their centres at design (384, 578), show at the picture point (x, y), y = 0
+/// being the top row of a 768 x 1024 picture.
+engine::Color4B stackedClothPixel(const std::vector<ClothLayer>& layers, int x, int y);
+
+/// Equal up to `tolerance` in every channel.
+::testing::AssertionResult nearColour(engine::Color4B actual, engine::Color4B expected,
+                                      int tolerance = 2);
+
+}  // namespace tinselfit::testing
