@@ -27,6 +27,9 @@ OUTLINE_SEGMENTS = {
         "checkpoints": [(361, 470), (279, 480), (284, 551), (229, 573)]},
 }
 OUTLINE_ORDER = [2, 1, 4, 3]  # order round the ring
+# Where each segment starts, between the previous segment's last checkpoint and its first:
+# a V at the neck, the right armpit, the hem, the left cuff.
+OUTLINE_JOINS = {1: (398, 676), 4: (507, 617), 3: (388, 493), 2: (233, 599)}
 
 # The cutting scene shows the same solid lines about 27 units further left; its cloth and
 # pieces are the workshop cloth moved by the same amount so that the lines lie on their edges.

@@ -1,7 +1,7 @@
 """The suit's chalk outline on the cloth and the pieces the scissors cut along it.
 
-The outline is one smooth closed curve through the sixteen checkpoints of the chalk step. It is
-split into its four segments halfway between neighbouring segments' checkpoints. The cutting
+The outline is one closed curve through the sixteen checkpoints of the chalk step, split into
+its four segments at four joins: the neck, the right armpit, the hem and the left cuff. The cutting
 step shows the same solid lines a little further left, so its cloth, its four pieces and the
 cloth inside the outline are the workshop cloth moved by the same amount: the pieces meet along
 the outline and along straight cuts from the outline's four joins to the cloth's edges."""
@@ -11,7 +11,7 @@ import cairo
 import fabric
 from canvas import set_rgba
 from layout import (CLOTH_CENTRE, CLOTH_CORNER, CLOTH_SIZE, CUT_INSIDE_CENTRE, CUT_PIECES,
-                    CUT_SHIFT, OUTLINE_ORDER, OUTLINE_SEGMENTS)
+                    CUT_SHIFT, OUTLINE_JOINS, OUTLINE_ORDER, OUTLINE_SEGMENTS)
 from pack import picture
 from palette import WHITE
 
@@ -22,27 +22,26 @@ FAR = 1000.0
 
 def ring():
     """The closed list of points: each segment's starting join followed by its checkpoints."""
-    points, owners = [], []
-    for i, seg in enumerate(OUTLINE_ORDER):
-        previous = OUTLINE_SEGMENTS[OUTLINE_ORDER[i - 1]]["checkpoints"][-1]
-        first = OUTLINE_SEGMENTS[seg]["checkpoints"][0]
-        points.append(((previous[0] + first[0]) / 2.0, (previous[1] + first[1]) / 2.0))
-        owners.append(seg)
+    points = []
+    for seg in OUTLINE_ORDER:
+        points.append(OUTLINE_JOINS[seg])
         points.extend(OUTLINE_SEGMENTS[seg]["checkpoints"])
-        owners.extend([seg] * 4)
-    return points, owners
+    return points
+
+
+TENSION = 0.45  # below 1 the outline runs straighter between checkpoints, like a garment's
 
 
 def _edges(shift=(0, 0)):
     """Cubic pieces (p0, c1, c2, p1) of the closed Catmull-Rom curve through the ring."""
-    points, _ = ring()
-    pts = [(x + shift[0], y + shift[1]) for x, y in points]
+    pts = [(x + shift[0], y + shift[1]) for x, y in ring()]
     n = len(pts)
     edges = []
     for i in range(n):
         p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6.0, p1[1] + (p2[1] - p0[1]) / 6.0)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6.0, p2[1] - (p3[1] - p1[1]) / 6.0)
+        k = TENSION / 6.0
+        c1 = (p1[0] + (p2[0] - p0[0]) * k, p1[1] + (p2[1] - p0[1]) * k)
+        c2 = (p2[0] - (p3[0] - p1[0]) * k, p2[1] - (p3[1] - p1[1]) * k)
         edges.append((p1, c1, c2, p2))
     return edges
 
@@ -54,8 +53,7 @@ def segment_edges(seg, shift=(0, 0)):
 
 
 def join(seg, shift=(0, 0)):
-    points, _ = ring()
-    x, y = points[OUTLINE_ORDER.index(seg) * 5]
+    x, y = OUTLINE_JOINS[seg]
     return (x + shift[0], y + shift[1])
 
 
