@@ -63,6 +63,27 @@ std::vector<std::string> WorkshopSecondFixture::takeGameLines() {
     return lines;
 }
 
+std::vector<engine::Sprite*> WorkshopSecondFixture::spritesShowing(
+    std::string_view picture) const {
+    std::vector<engine::Sprite*> found;
+    for (const auto& layer : runningScene().children()) {
+        for (const auto& child : layer->children()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+            if (sprite != nullptr && sprite->texture() && sprite->texture()->name() == picture) {
+                found.push_back(sprite);
+            }
+        }
+    }
+    return found;
+}
+
+engine::Sprite& WorkshopSecondFixture::spriteShowing(std::string_view picture) const {
+    const std::vector<engine::Sprite*> found = spritesShowing(picture);
+    EXPECT_EQ(found.size(), 1u) << picture << " is shown by " << found.size() << " sprites";
+    static engine::Sprite none(nullptr);
+    return found.empty() ? none : *found.front();
+}
+
 std::filesystem::path WorkshopSecondFixture::finishedClothPath() const {
     return writableFolder / "cloth_pass_dressup.png";
 }

@@ -8,6 +8,7 @@
 
 #include "engine/geometry.h"
 #include "engine/image.h"
+#include "engine/sprite.h"
 #include "workshop_first_support.h"
 
 namespace tinselfit::testing {
@@ -24,6 +25,10 @@ class WorkshopSecondFixture : public WorkshopFirstFixture {
     /// The game's own lines ("I/tinselfit: ..." without that prefix) since the last take,
     /// without the touch log lines.
     std::vector<std::string> takeGameLines();
+    /// The running screen's sprites that show `picture`, in drawing order.
+    std::vector<engine::Sprite*> spritesShowing(std::string_view picture) const;
+    /// The only one of them (a test failure when there is not exactly one).
+    engine::Sprite& spriteShowing(std::string_view picture) const;
 
     /// Where the texture step writes the finished cloth.
     std::filesystem::path finishedClothPath() const;
