@@ -9,7 +9,7 @@ import headwear
 from canvas import (circle, ellipse, fill_outlined, linear, polygon, radial, rounded_polygon,
                     rounded_rect, set_rgba, soft_shadow, star)
 from layout import COAT_DRESSUP_CENTRE
-from lettering import draw_text
+from lettering import draw_text, fitted_height, text_width
 from pack import picture
 from palette import (DEEP_RED, GOLD, INK, SANTA_RED, SKY_BOTTOM, SKY_TOP, SNOW, SNOW_SHADE, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, darker, lighter, rgb)
 from wardrobe import fit_design_box
@@ -110,7 +110,8 @@ def splash(canvas, _):
     for x, y, i in scattered(70, w, h, 1):
         _snowflake(ctx, x, y, 5 + (i % 4) * 3, 0.35 + (i % 3) * 0.15)
     # Title.
-    draw_text(ctx, "TINSELFIT", w / 2, 92, 112, GOLD, outline=DEEP_RED)
+    size = fitted_height("TINSELFIT", 112, w - 90)
+    draw_text(ctx, "TINSELFIT", w / 2, 150 - size / 2, size, GOLD, outline=DEEP_RED)
     # A needle and thread making a heart under the title.
     ctx.move_to(w / 2 - 200, 262)
     ctx.curve_to(w / 2 - 90, 300, w / 2 - 60, 226, w / 2, 262)
@@ -279,11 +280,12 @@ def title(canvas, _):
     ctx.close_path()
     fill_outlined(ctx, linear(0, ribbon_y - 60, 0, ribbon_y + 44,
                               [(0, lighter(SANTA_RED, 0.2)), (1, SANTA_RED)]))
-    draw_text(ctx, "TINSELFIT", w / 2, ribbon_y - 66, 92, GOLD, outline=DEEP_RED)
+    size = fitted_height("TINSELFIT", 92, w - 150)
+    draw_text(ctx, "TINSELFIT", w / 2, ribbon_y - 10 - size * 0.6, size, GOLD, outline=DEEP_RED)
     # A small Santa hat on the T.
-    left = w / 2 - 276
+    left = w / 2 - text_width("TINSELFIT", size) / 2
     ctx.save()
-    ctx.translate(left + 18, ribbon_y - 74)
+    ctx.translate(left + size * 0.3, ribbon_y - 14 - size * 0.6)
     ctx.rotate(-0.25)
     ctx.move_to(-34, 0)
     ctx.curve_to(-20, -50, 20, -66, 50, -50)
@@ -328,8 +330,9 @@ def hanging_sign(canvas, _):
     ctx.set_dash([8, 6])
     ctx.stroke()
     ctx.set_dash([])
-    draw_text(ctx, "DRESS UP", w / 2, board_top + 22, 46, WHITE, outline=DEEP_RED,
-              rim=SANTA_RED)
+    size = fitted_height("DRESS UP", 46, w - 70)
+    draw_text(ctx, "DRESS UP", w / 2, (board_top + h - 10) / 2 - size / 2, size, WHITE,
+              outline=DEEP_RED, rim=SANTA_RED)
     for x in (w * 0.2, w * 0.8):
         circle(ctx, x, board_top + 8, 6)
         fill_outlined(ctx, GOLD, width=2)

@@ -27,9 +27,15 @@ OUTLINE_SEGMENTS = {
         "checkpoints": [(361, 470), (279, 480), (284, 551), (229, 573)]},
 }
 OUTLINE_ORDER = [2, 1, 4, 3]  # order round the ring
-# Where each segment starts, between the previous segment's last checkpoint and its first:
-# a V at the neck, the right armpit, the hem, the left cuff.
-OUTLINE_JOINS = {1: (398, 676), 4: (507, 617), 3: (388, 493), 2: (233, 599)}
+# The points each segment's line runs through: first the join where it starts (the left cuff,
+# a V at the neck, the right armpit, the hem), then its checkpoints, with two more points that
+# square off the left cuff.
+OUTLINE_PATHS = {
+    2: [(205, 603), (207, 626), (238, 625), (281, 638), (324, 664), (377, 672)],
+    1: [(400, 664), (426, 708), (491, 741), (541, 705), (506, 647)],
+    4: [(508, 617), (512, 587), (525, 522), (458, 522), (414, 515)],
+    3: [(388, 493), (361, 470), (279, 480), (284, 551), (229, 573), (206, 580)],
+}
 
 # The cutting scene shows the same solid lines about 27 units further left; its cloth and
 # pieces are the workshop cloth moved by the same amount so that the lines lie on their edges.

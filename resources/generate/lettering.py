@@ -38,6 +38,11 @@ def text_width(text, height):
     return height * (sum(widths) + GAP * (len(text) - 1) + WEIGHT)
 
 
+def fitted_height(text, height, max_width):
+    """The letter height, no more than `height`, at which the text is at most `max_width`."""
+    return min(height, max_width / text_width(text, 1.0))
+
+
 def _letter_paths(ctx, text, x, y, height, spacing=1.0):
     cursor = x + height * WEIGHT / 2
     for ch in text:

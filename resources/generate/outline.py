@@ -1,7 +1,7 @@
 """The suit's chalk outline on the cloth and the pieces the scissors cut along it.
 
 The outline is one closed curve through the sixteen checkpoints of the chalk step, split into
-its four segments at four joins: the neck, the right armpit, the hem and the left cuff. The cutting
+its four segments at four joins: the left cuff, the neck, the right armpit and the hem. The cutting
 step shows the same solid lines a little further left, so its cloth, its four pieces and the
 cloth inside the outline are the workshop cloth moved by the same amount: the pieces meet along
 the outline and along straight cuts from the outline's four joins to the cloth's edges."""
@@ -11,7 +11,7 @@ import cairo
 import fabric
 from canvas import set_rgba
 from layout import (CLOTH_CENTRE, CLOTH_CORNER, CLOTH_SIZE, CUT_INSIDE_CENTRE, CUT_PIECES,
-                    CUT_SHIFT, OUTLINE_JOINS, OUTLINE_ORDER, OUTLINE_SEGMENTS)
+                    CUT_SHIFT, OUTLINE_ORDER, OUTLINE_PATHS, OUTLINE_SEGMENTS)
 from pack import picture
 from palette import WHITE
 
@@ -21,11 +21,14 @@ FAR = 1000.0
 
 
 def ring():
-    """The closed list of points: each segment's starting join followed by its checkpoints."""
+    """The closed list of points round the outline, segment after segment."""
     points = []
     for seg in OUTLINE_ORDER:
-        points.append(OUTLINE_JOINS[seg])
-        points.extend(OUTLINE_SEGMENTS[seg]["checkpoints"])
+        path = OUTLINE_PATHS[seg]
+        remaining = iter(path)
+        if not all(p in remaining for p in OUTLINE_SEGMENTS[seg]["checkpoints"]):
+            raise ValueError(f"segment {seg}'s line misses one of its checkpoints")
+        points.extend(path)
     return points
 
 
@@ -47,13 +50,13 @@ def _edges(shift=(0, 0)):
 
 
 def segment_edges(seg, shift=(0, 0)):
-    """The five pieces of curve from the segment's starting join to the next join."""
-    start = OUTLINE_ORDER.index(seg) * 5
-    return _edges(shift)[start : start + 5]
+    """The pieces of curve from the segment's starting join to the next segment's join."""
+    start = sum(len(OUTLINE_PATHS[s]) for s in OUTLINE_ORDER[: OUTLINE_ORDER.index(seg)])
+    return _edges(shift)[start : start + len(OUTLINE_PATHS[seg])]
 
 
 def join(seg, shift=(0, 0)):
-    x, y = OUTLINE_JOINS[seg]
+    x, y = OUTLINE_PATHS[seg][0]
     return (x + shift[0], y + shift[1])
 
 

@@ -221,11 +221,11 @@ def cloth_swatch(canvas, _):
     """A folded piece of cloth, grey so that each thumbnail's tint shows its colour."""
     ctx = canvas.ctx
     w, h = canvas.width, canvas.height
-    for i, (dy, shade) in enumerate(((34, 0.8), (16, 0.88), (0, 0.97))):
+    for i, (dy, shade) in enumerate(((34, 0.88), (16, 0.93), (0, 0.98))):
         y = h - 40 - dy - 26
         rounded_rect(ctx, 12 + i * 2, y, w - 24 - i * 4, 44, 14)
         fill_outlined(ctx, linear(0, y, 0, y + 44, [(0, (shade, shade, shade)),
-                                                   (1, (shade - 0.12,) * 3)]),
+                                                   (1, (shade - 0.08,) * 3)]),
                       outline=(0.4, 0.4, 0.42), width=3)
     # The top fold with a flap and stitches.
     rounded_polygon(ctx, [(14, 20), (w - 14, 20), (w - 14, 70), (14, 70)], 16)

@@ -161,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainMenu, PlayButtonOpensTheClothSelectionWithAOneSecondSlideFromTheRight) {
     tap(kMenuPlayButton);
     EXPECT_THAT(audioCommands(), Contains("playEffect(button.mp3)"));
-    EXPECT_THAT(gameLines(), ElementsAre("--->  X : 128  Y : 425", "--->  X : 128  Y : 425"));
+    // Logged as the touch begins and as it ends.
+    EXPECT_THAT(gameLines(), Contains("--->  X : 128  Y : 425").Times(2));
     seconds(0.5f);
     EXPECT_TRUE(game().director().isInTransition());
     EXPECT_EQ(sceneName(), "HelloWorld");

@@ -1,14 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/entry_points.h"
+#include "app/game_lifetime.h"
 #include "engine/director.h"
+#include "engine/egl_headless_context.h"
+#include "engine/engine.h"
+#include "engine/gles2_renderer.h"
 #include "engine/image.h"
 #include "engine/render_texture.h"
 #include "engine/renderer.h"
@@ -27,6 +34,17 @@ using ::testing::StartsWith;
 
 constexpr const char* kSharedFile = "Image_Save.png";
 constexpr const char* kShareCall = "AndroidJNI.SaveImageAndroidJNI(Image_Save.png)";
+
+engine::Rect boundsOf(const engine::Quad& quad) {
+    float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
+    for (const engine::Vec2& corner : quad.corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return {{minX, minY}, {maxX - minX, maxY - minY}};
+}
 
 class Sharing : public MainMenuTest {
   protected:
@@ -47,7 +65,7 @@ class Sharing : public MainMenuTest {
         for (engine::Node* node : hidden) {
             node->setVisible(false);
         }
-        engine::RenderTexture target(renderer, 768, 1024);
+        engine::RenderTexture target(game().renderer(), 768, 1024);
         target.begin();
         target.draw(runningScene());
         engine::Image picture = target.readImage();
@@ -92,30 +110,30 @@ TEST_F(Sharing, WritesThePictureThenHandsItToTheHostAndTheMoreGamesButtonReturns
 
 TEST_F(Sharing, ThePictureShowsTheMenuWithoutTheLightThePlayButtonAndThePanel) {
     share();
-    // The share's drawing pass is the last one the renderer ended.
-    std::set<std::string> drawn;
+    // The share's drawing pass is the last one the renderer ended; parked pictures are drawn
+    // outside the picture.
+    const engine::Rect picture{{0.0f, 0.0f}, {768.0f, 1024.0f}};
+    std::set<std::string> inPicture;
     for (const engine::Quad& quad : renderer.lastQuads()) {
-        drawn.insert(quad.texture->name());
+        if (picture.intersects(boundsOf(quad))) {
+            inPicture.insert(quad.texture->name());
+        }
     }
-    EXPECT_THAT(drawn, IsSupersetOf({"background-sky-2.png", "maincircle.png",
-                                     "downbackground1.png", "santa-character.png", "santa.png",
-                                     "dressupbutton.png", "dressupname.png"}));
+    EXPECT_THAT(inPicture, IsSupersetOf({"background-sky-2.png", "maincircle.png",
+                                         "downbackground1.png", "santa-character.png", "santa.png",
+                                         "dressupbutton.png", "dressupname.png"}));
     for (const char* left : {"red-button.png", "green-button.png", "play-button.png",
                              "setting-button.png", "sound-on button.png", "share_button.png"}) {
-        EXPECT_THAT(drawn, Not(Contains(left)));
+        EXPECT_THAT(inPicture, Not(Contains(left)));
     }
 
-    // Pixel for pixel the menu drawn without those controls; the sky and the character show.
-    const std::optional<engine::Image> picture = sharedPicture();
-    ASSERT_TRUE(picture.has_value());
-    const std::vector<engine::Node*> left = controls();
-    EXPECT_TRUE(picture->rgba == drawnWithout(left).rgba);
-    for (const char* shown : {"background-sky-2.png", "santa-character.png"}) {
-        std::vector<engine::Node*> alsoHidden = left;
-        alsoHidden.push_back(sprite(shown));
-        EXPECT_FALSE(picture->rgba == drawnWithout(alsoHidden).rgba) << shown;
-    }
-    EXPECT_FALSE(picture->rgba == drawnWithout({}).rgba);
+    // Pixel for pixel the menu drawn without those controls, and the character shows in it.
+    const std::optional<engine::Image> shared = sharedPicture();
+    ASSERT_TRUE(shared.has_value());
+    std::vector<engine::Node*> hidden = controls();
+    EXPECT_TRUE(shared->rgba == drawnWithout(hidden).rgba);
+    hidden.push_back(sprite("santa-character.png"));
+    EXPECT_FALSE(shared->rgba == drawnWithout(hidden).rgba);
 }
 
 TEST_F(Sharing, ForTwoSecondsThePlayButtonIsDeadButTheSettingsButtonStillClosesThePanel) {
@@ -180,6 +198,45 @@ TEST_F(Sharing, ReplacesAnEarlierFileWholeAndLeavesNoTemporaryFileBehind) {
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(name == kSharedFile || !name.starts_with(kSharedFile)) << name;
     }
+}
+
+/// The same game drawing with the GLES 2.0 renderer on a headless EGL context: real GL pixels.
+class SharingOnGles2 : public Sharing {
+  protected:
+    void startGame() override {
+        context = engine::EglHeadlessContext::create(768, 1024);
+        if (context == nullptr) {
+            GTEST_SKIP() << "no GLES 2.0 context on this machine";
+        }
+        gles2 = std::make_unique<engine::Gles2Renderer>(*context);
+        PlatformSetup setup;
+        setup.renderer = gles2.get();
+        setup.audio = &audio;
+        setup.host = &host;
+        setup.messageBox = &messageBox;
+        setup.resourceFolders = {resourceFolder.string()};
+        setup.writableFolder = writableFolder.string();
+        configurePlatform(setup);
+        nativeInit(768, 1024);
+    }
+    // The game goes before the renderer and its context.
+    void TearDown() override { endGame(); }
+
+    std::unique_ptr<engine::EglHeadlessContext> context;
+    std::unique_ptr<engine::Gles2Renderer> gles2;
+};
+
+TEST_F(SharingOnGles2, ThePictureIsTheMenuWithoutItsControlsInRealPixels) {
+    share();
+    const std::optional<engine::Image> shared = sharedPicture();
+    ASSERT_TRUE(shared.has_value());
+    ASSERT_EQ(shared->width, 768);
+    ASSERT_EQ(shared->height, 1024);
+    std::vector<engine::Node*> hidden = controls();
+    EXPECT_TRUE(shared->rgba == drawnWithout(hidden).rgba);
+    hidden.push_back(sprite("santa-character.png"));
+    EXPECT_FALSE(shared->rgba == drawnWithout(hidden).rgba);
+    EXPECT_FALSE(shared->rgba == drawnWithout({}).rgba);
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ std::unique_ptr<engine::Scene> clothSelectionStandIn() {
 
 FrontScreenTest::FrontScreenTest() {
     resourceFolder = TINSELFIT_RESOURCES_DIR;
-    launch();
 }
 
 void FrontScreenTest::seconds(float duration) {
@@ -94,6 +93,10 @@ MainMenuTest::MainMenuTest() {
 }
 
 void MainMenuTest::SetUp() {
+    FrontScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
     frames(1);
     openMainMenu();
     ASSERT_EQ(sceneName(), "HelloWorld");

@@ -20,6 +20,9 @@ namespace tinselfit::testing {
 class FrontScreenTest : public GameFixture {
   protected:
     FrontScreenTest();
+    void SetUp() override { startGame(); }
+    /// configurePlatform and the first nativeInit.
+    virtual void startGame() { launch(); }
 
     /// Runs enough 1/60 s frames for `duration`.
     void seconds(float duration);

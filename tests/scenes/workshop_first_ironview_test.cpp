@@ -151,18 +151,20 @@ TEST_F(IronviewTest, RightOfX700TheIronStaysAndNothingDries) {
 }
 
 TEST_F(IronviewTest, TheSlideInOverridesDragsUntilItEnds) {
-    seconds(0.5f);
+    seconds(0.9f);
     const engine::Vec2 sliding = drawnOnce(kIron).centre;
-    touchBegan(sliding.x, sliding.y);
-    frames(1);
+    const engine::Vec2 finger{50.0f, sliding.y};
+    ASSERT_LT(sliding.x, 80.0f);
+    touchBegan(finger.x, finger.y);
     touchMoved(300.0f, 900.0f);
     frames(1);
-    EXPECT_FALSE(samePoint(drawnOnce(kIron).centre, {300.0f, 900.0f}));
-    seconds(0.6f);
+    EXPECT_LT(drawnOnce(kIron).centre.y, 700.0f) << "the slide keeps the iron on its way";
+    seconds(0.2f);
     EXPECT_TRUE(samePoint(drawnOnce(kIron).centre, kIronRestPoint));
     touchMoved(300.0f, 900.0f);
     frames(1);
-    EXPECT_TRUE(samePoint(drawnOnce(kIron).centre, {300.0f, 900.0f}));  // taken at its centre
+    EXPECT_TRUE(
+        samePoint(drawnOnce(kIron).centre, engine::Vec2{300.0f, 900.0f} + sliding - finger));
 }
 
 TEST_F(IronviewTest, TheStepArrowLeadsToTheChalkDesignOnlyOnceIroned) {

@@ -31,6 +31,10 @@ struct Segment {
     engine::Vec2 dashedPoint;
     const char* solid;
     engine::Vec2 lonelyCheckpoint;
+
+    friend void PrintTo(const Segment& segment, std::ostream* out) {
+        *out << "segment " << segment.digit;
+    }
 };
 
 constexpr std::array<Segment, 4> kSegments{{

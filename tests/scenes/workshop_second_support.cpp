@@ -63,8 +63,7 @@ std::vector<std::string> WorkshopSecondFixture::takeGameLines() {
     return lines;
 }
 
-std::vector<engine::Sprite*> WorkshopSecondFixture::spritesShowing(
-    std::string_view picture) const {
+std::vector<engine::Sprite*> WorkshopSecondFixture::spritesShowing(std::string_view picture) const {
     std::vector<engine::Sprite*> found;
     for (const auto& layer : runningScene().children()) {
         for (const auto& child : layer->children()) {
@@ -119,6 +118,31 @@ engine::Color4B stackedClothPixel(const std::vector<ClothLayer>& layers, int x, 
     const auto byte = [](float unit) { return static_cast<std::uint8_t>(std::lround(unit * 255)); };
     return a > 0.0f ? engine::Color4B{byte(r), byte(g), byte(b), byte(a)}
                     : engine::Color4B{0, 0, 0, 0};
+}
+
+::testing::AssertionResult showsClothStack(const engine::Image& picture,
+                                           const std::vector<ClothLayer>& layers, int tolerance) {
+    if (picture.width != 768 || picture.height != 1024) {
+        return ::testing::AssertionFailure()
+               << "the picture is " << picture.width << " x " << picture.height;
+    }
+    constexpr int kStep = 8;
+    constexpr int kNamed = 3;
+    int misfits = 0;
+    ::testing::AssertionResult result = ::testing::AssertionFailure();
+    for (int y = 0; y < picture.height; y += kStep) {
+        for (int x = 0; x < picture.width; x += kStep) {
+            const ::testing::AssertionResult near =
+                nearColour(picture.pixel(x, y), stackedClothPixel(layers, x, y), tolerance);
+            if (!near && ++misfits <= kNamed) {
+                result << "at (" << x << ", " << y << ") " << near.message() << "; ";
+            }
+        }
+    }
+    if (misfits == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    return result << misfits << " sampled pixels differ";
 }
 
 ::testing::AssertionResult nearColour(engine::Color4B actual, engine::Color4B expected,

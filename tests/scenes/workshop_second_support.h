@@ -48,6 +48,12 @@ struct ClothLayer {
 /// being the top row of a 768 x 1024 picture.
 engine::Color4B stackedClothPixel(const std::vector<ClothLayer>& layers, int x, int y);
 
+/// Whether `picture` is 768 x 1024 and shows the stack `layers` (stackedClothPixel) at every
+/// eighth pixel of every eighth row, up to `tolerance` per channel; the first misfits are named.
+::testing::AssertionResult showsClothStack(const engine::Image& picture,
+                                           const std::vector<ClothLayer>& layers,
+                                           int tolerance = 2);
+
 /// Equal up to `tolerance` in every channel.
 ::testing::AssertionResult nearColour(engine::Color4B actual, engine::Color4B expected,
                                       int tolerance = 2);

@@ -10,8 +10,9 @@ namespace {
 
 TEST(Demo, SavesAShotOfEveryScreenAndAContactSheetAndSaysWhere) {
     const std::string data = makeTempFolder();
-    const ProcessResult result =
-        runTinselfit({"--headless", "--data", data, "--resources", resourcePack()});
+    // A quarter of the pixels: the demo plays the same, and software GL draws it sooner.
+    const ProcessResult result = runTinselfit(
+        {"--headless", "--data", data, "--resources", resourcePack(), "--size", "384x512"});
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     const std::string folder = data + "/demo";
     EXPECT_NE(result.out.find("Contact sheet: " + folder + "/contact-sheet.png"), std::string::npos)

@@ -91,8 +91,8 @@ TEST(HeadlessScript, TwoRunsGiveTheSameLogAndTheSameShots) {
         "host ScaleMyView 80\nwait 0.3\nshot scaled\nsurface-lost\npause\nresume\nwait 1\n"
         "shot last\n";
     const std::string data = makeTempFolder();
-    const ScriptRun one(script, {}, data);
-    const ScriptRun two(script, {}, data);
+    const ScriptRun one(script, {"--size", "384x512"}, data);
+    const ScriptRun two(script, {"--size", "384x512"}, data);
     ASSERT_EQ(one.result.exitStatus, 0) << one.result.err;
     ASSERT_EQ(two.result.exitStatus, 0) << two.result.err;
     EXPECT_FALSE(readFile(one.log).empty());
