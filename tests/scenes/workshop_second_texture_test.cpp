@@ -61,7 +61,7 @@ class TextureTest : public WorkshopSecondFixture {
 
     void reopen(int cloth) {
         clothtag = cloth;
-        show(makeScene("textureview"));
+        show(textureview::scene());
         takeEffects();
         takeLog();
     }
