@@ -4,7 +4,7 @@ import math
 
 import cairo
 
-from palette import INK, SHADOW, lighter, darker
+from palette import INK, SHADOW
 
 
 class Canvas:
@@ -211,13 +211,3 @@ def gloss(ctx, x, y, w, h, alpha=0.45):
     )
     ctx.fill()
     ctx.restore()
-
-
-def shaded(colour, light=0.35, dark=0.25):
-    """Top and bottom colours of a soft vertical shading around a base colour."""
-    return lighter(colour, light), darker(colour, dark)
-
-
-def vertical_shade(y0, y1, colour, light=0.3, dark=0.22):
-    top, bottom = shaded(colour, light, dark)
-    return linear(0, y0, 0, y1, [(0, top), (0.55, colour), (1, bottom)])

@@ -17,7 +17,7 @@ PANTS = [
     (rgb("#c0262c"), "checks", rgb("#1d6b35"), "band", rgb("#1d6b35"), "red tartan trousers"),
     (rgb("#7b3fb5"), "stars", GOLD, "band", GOLD, "purple trousers with gold stars"),
     (rgb("#8a5430"), None, None, "fur", rgb("#f5e6cc"), "brown trousers with cream fur"),
-    (rgb("#2b2b33"), None, None, "band", GOLD, "black trousers with a gold stripe"),
+    (rgb("#2b2b33"), None, None, "band", GOLD, "black trousers with gold cuffs"),
     (rgb("#ff7fb3"), "dots", WHITE, "band", WHITE, "pink trousers with white dots"),
     (rgb("#ff9a2e"), None, None, "rolled", rgb("#ffd08a"), "orange trousers"),
     (rgb("#16a5a0"), "snowflakes", WHITE, "fur", FUR, "teal trousers with snowflakes"),

@@ -121,7 +121,8 @@ def draw_head(ctx):
         set_rgba(ctx, WHITE)
         ctx.fill()
         ctx.move_to(ex - sign * 16, EYE_Y + 20)
-        ctx.curve_to(ex - sign * 6, EYE_Y + 30, ex + sign * 8, EYE_Y + 30, ex + sign * 18, EYE_Y + 22)
+        ctx.curve_to(ex - sign * 6, EYE_Y + 30, ex + sign * 8, EYE_Y + 30, ex + sign * 18,
+                     EYE_Y + 22)
         set_rgba(ctx, FUR_SHADE)
         ctx.set_line_width(11)
         ctx.stroke_preserve()

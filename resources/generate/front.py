@@ -5,13 +5,15 @@ import math
 import clothes
 import coat
 import figure
+import gifts
 import headwear
 from canvas import (circle, ellipse, fill_outlined, linear, polygon, radial, rounded_polygon,
                     rounded_rect, set_rgba, soft_shadow, star)
 from layout import COAT_DRESSUP_CENTRE
 from lettering import draw_text, fitted_height, text_width
 from pack import picture
-from palette import (DEEP_RED, GOLD, INK, SANTA_RED, SKY_BOTTOM, SKY_TOP, SNOW, SNOW_SHADE, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, darker, lighter, rgb)
+from palette import (DEEP_RED, GOLD, INK, SANTA_RED, SKY_BOTTOM, SKY_TOP, SNOW, SNOW_SHADE,
+                     WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, darker, lighter, rgb)
 from wardrobe import fit_design_box
 
 SANTA_BOX = (166, 182, 580, 830)  # the dressed character in design space
@@ -129,6 +131,14 @@ def splash(canvas, _):
     ctx.restore()
     for x, base, size in ((80, 790, 150), (690, 800, 170)):
         fir_tree(ctx, x, base, size)
+    # Presents in the snow on both sides of the play button.
+    box = (gifts.GX - 86, gifts.GY - 82, gifts.GX + 86, gifts.GY + 100)
+    for k, (x, y, size) in zip((1, 5, 3, 12), ((40, 880, 110), (150, 900, 90), (600, 890, 95),
+                                               (690, 870, 120))):
+        ctx.save()
+        fit_design_box(ctx, box, x, y, size, size)
+        gifts.draw_gift(ctx, k)
+        ctx.restore()
 
 
 # --- Main menu ------------------------------------------------------------------------------
@@ -225,8 +235,8 @@ def menu_ground(canvas, _):
     ctx.close_path()
     ctx.set_source(linear(0, 620, 0, 760, [(0, rgb("#e8f2ff")), (1, SNOW_SHADE)]))
     ctx.fill()
-    # A cottage on the left hill.
-    hx, hy = 120, 690
+    # A cottage on the left hill, between the play button and Santa.
+    hx, hy = 250, 700
     rounded_rect(ctx, hx - 60, hy - 70, 120, 80, 6)
     fill_outlined(ctx, linear(0, hy - 70, 0, hy, [(0, rgb("#e8a060")), (1, rgb("#b86a30"))]))
     polygon(ctx, [(hx - 76, hy - 66), (hx, hy - 130), (hx + 76, hy - 66)])
@@ -241,7 +251,7 @@ def menu_ground(canvas, _):
         rounded_rect(ctx, x - 14, hy - 52, 28, 26, 4)
         fill_outlined(ctx, radial(x, hy - 40, 2, 20, [(0, rgb("#fff4b0")), (1, GOLD)]),
                       width=2.5)
-    for x, base, size in ((250, 730, 120), (620, 720, 140), (700, 760, 110)):
+    for x, base, size in ((90, 800, 120), (620, 720, 140), (700, 760, 110)):
         fir_tree(ctx, x, base, size)
     snowy_ground(ctx, w, h, 770)
     for x, y, i in scattered(24, w, 200, 4):

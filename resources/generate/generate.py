@@ -1,13 +1,17 @@
 """Draws every picture of the manifest into one flat folder.
 
-    generate.py --manifest resources/manifest.tsv --out build/resources [--jobs N] [--only NAME]
+    generate.py --manifest resources/manifest.tsv --out build/resources [--art resources/art]
+                [--jobs N] [--only NAME]
 
-Pictures come out the same on every run: no randomness without a fixed seed, no timestamps.
-Files in the folder that the manifest does not list are removed, so the folder holds the pack.
+A picture that a designer has put in the art folder, under its manifest name, is copied as it
+is instead of being drawn. Drawn pictures come out the same on every run: no randomness
+without a fixed seed, no timestamps. Files in the folder that the manifest does not list are
+removed, so the folder holds the pack.
 """
 
 import argparse
 import os
+import shutil
 import sys
 from multiprocessing import Pool
 
@@ -27,7 +31,11 @@ from canvas import Canvas
 PACK_KINDS = (".png", ".mp3", ".plist")
 
 
-def draw(entry, out_dir):
+def draw(entry, out_dir, art_dir):
+    designed = os.path.join(art_dir, entry.name) if art_dir else None
+    if designed and os.path.isfile(designed):
+        shutil.copyfile(designed, os.path.join(out_dir, entry.name))
+        return entry.name
     function, match = pack.painter_for(entry.name)
     canvas = Canvas(entry.width, entry.height)
     function(canvas, match)
@@ -36,8 +44,7 @@ def draw(entry, out_dir):
 
 
 def _draw_job(job):
-    entry, out_dir = job
-    return draw(entry, out_dir)
+    return draw(*job)
 
 
 def remove_strays(entries, out_dir):
@@ -51,6 +58,7 @@ def main(argv):
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--manifest", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--art", default=None)
     parser.add_argument("--jobs", type=int, default=1)
     parser.add_argument("--only", action="append", default=[])
     args = parser.parse_args(argv)
@@ -63,7 +71,7 @@ def main(argv):
         pack.painter_for(entry.name)  # every picture has exactly one drawing function
 
     os.makedirs(args.out, exist_ok=True)
-    jobs = [(e, args.out) for e in pictures]
+    jobs = [(e, args.out, args.art) for e in pictures]
     if args.jobs > 1:
         with Pool(args.jobs) as pool:
             for _ in pool.imap_unordered(_draw_job, jobs, chunksize=4):

@@ -42,11 +42,8 @@ def _box(ctx, colour, ribbon, pattern=None, pattern_colour=None, width=SIZE, hei
                                                 (1, darker(colour, 0.2))]))
     ctx.fill_preserve()
     if pattern:
-        ctx.save()
-        ctx.clip_preserve()
-        patterns.apply_upright(ctx, pattern, (x0, y0, x0 + width, y0 + height), pattern_colour,
+        patterns.apply_clipped(ctx, pattern, (x0, y0, x0 + width, y0 + height), pattern_colour,
                                0.9, 0.6)
-        ctx.restore()
     _outline(ctx)
     rounded_rect(ctx, x0 - 8, y0 + height - lid, width + 16, lid + 4, 6)
     ctx.set_source(linear(0, y0 + height + 4, 0, y0 + height - lid,
@@ -81,11 +78,8 @@ def _round(ctx, colour, ribbon, pattern, pattern_colour):
                                                   (1, darker(colour, 0.25))]))
     ctx.fill_preserve()
     if pattern:
-        ctx.save()
-        ctx.clip_preserve()
-        patterns.apply_upright(ctx, pattern, (GX - 60, GY - 80, GX + 60, top), pattern_colour,
+        patterns.apply_clipped(ctx, pattern, (GX - 60, GY - 80, GX + 60, top), pattern_colour,
                                0.9, 0.6)
-        ctx.restore()
     _outline(ctx)
     ellipse(ctx, GX, top, 60, 16)
     ctx.set_source(linear(0, top + 16, 0, top - 16, [(0, lighter(colour, 0.35)), (1, colour)]))

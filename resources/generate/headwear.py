@@ -60,11 +60,8 @@ def _cone(ctx, colour, tip, pattern=None, pattern_colour=None, flop=True):
                                                   (1, darker(colour, 0.22))]))
     ctx.fill_preserve()
     if pattern:
-        ctx.save()
-        ctx.clip_preserve()
-        patterns.apply_upright(ctx, pattern, (FX - 120, BRIM_Y, FX + 160, 830), pattern_colour,
+        patterns.apply_clipped(ctx, pattern, (FX - 120, BRIM_Y, FX + 160, 830), pattern_colour,
                                0.9, 0.7)
-        ctx.restore()
     _outline(ctx)
 
 
@@ -81,11 +78,8 @@ def _elf(ctx, colour, trim, pattern=None, pattern_colour=None):
     ctx.close_path()
     _shade_fill(ctx, colour, 810, BRIM_Y)
     if pattern:
-        ctx.save()
-        ctx.clip_preserve()
-        patterns.apply_upright(ctx, pattern, (FX - 120, BRIM_Y, FX + 170, 820), pattern_colour,
-                               0.9, 0.7)
-        ctx.restore()
+        patterns.apply_clipped(ctx, pattern, (FX - 120, BRIM_Y, FX + 170, 820), pattern_colour,
+                               0.9, 1.0)
     _outline(ctx)
     # A zigzag brim and a bell.
     points = []
@@ -104,11 +98,8 @@ def _beanie(ctx, colour, trim, pattern=None, pattern_colour=None):
     ctx.close_path()
     _shade_fill(ctx, colour, 800, BRIM_Y)
     if pattern:
-        ctx.save()
-        ctx.clip_preserve()
-        patterns.apply_upright(ctx, pattern, (FX - 100, BRIM_Y, FX + 100, 810), pattern_colour,
+        patterns.apply_clipped(ctx, pattern, (FX - 100, BRIM_Y, FX + 100, 810), pattern_colour,
                                0.9, 0.7)
-        ctx.restore()
     _outline(ctx)
     set_rgba(ctx, darker(colour, 0.15))
     ctx.set_line_width(3)
@@ -193,10 +184,7 @@ def _wizard(ctx, colour, trim, pattern=None, pattern_colour=None):
     ctx.curve_to(FX + 40, 790, FX + 60, 760, FX + 70, BRIM_Y + 4)
     ctx.close_path()
     _shade_fill(ctx, colour, 822, BRIM_Y)
-    ctx.save()
-    ctx.clip_preserve()
-    patterns.apply_upright(ctx, "stars", (FX - 80, BRIM_Y, FX + 80, 830), trim, 1.0, 0.7)
-    ctx.restore()
+    patterns.apply_clipped(ctx, "stars", (FX - 80, BRIM_Y, FX + 80, 830), trim, 1.0, 1.1)
     _outline(ctx)
 
 
@@ -234,10 +222,7 @@ def _antlers(ctx, colour, trim, pattern=None, pattern_colour=None):
 def _party(ctx, colour, trim, pattern=None, pattern_colour=None):
     polygon(ctx, [(FX - 60, BRIM_Y - 4), (FX + 20, 822), (FX + 64, BRIM_Y - 4)])
     _shade_fill(ctx, colour, 822, BRIM_Y)
-    ctx.save()
-    ctx.clip_preserve()
-    patterns.apply_upright(ctx, "dots", (FX - 70, BRIM_Y, FX + 70, 830), trim, 1.0, 0.6)
-    ctx.restore()
+    patterns.apply_clipped(ctx, "dots", (FX - 70, BRIM_Y, FX + 70, 830), trim, 1.0, 0.6)
     _outline(ctx)
     ctx.move_to(FX - 70, BRIM_Y - 6)
     for i in range(8):

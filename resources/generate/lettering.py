@@ -13,7 +13,8 @@ LETTERS = {
     "I": (0.0, [[("M", 0, 0), ("L", 0, 1)]]),
     "N": (0.62, [[("M", 0, 1), ("L", 0, 0), ("L", 0.62, 1), ("L", 0.62, 0)]]),
     "S": (0.6, [[("M", 0.58, 0.14), ("C", 0.48, -0.02, 0.04, -0.04, 0.04, 0.26),
-                 ("C", 0.04, 0.52, 0.6, 0.44, 0.6, 0.74), ("C", 0.6, 1.04, 0.1, 1.04, 0.02, 0.86)]]),
+                 ("C", 0.04, 0.52, 0.6, 0.44, 0.6, 0.74),
+                 ("C", 0.6, 1.04, 0.1, 1.04, 0.02, 0.86)]]),
     "E": (0.52, [[("M", 0.52, 0), ("L", 0, 0), ("L", 0, 1), ("L", 0.52, 1)],
                  [("M", 0, 0.5), ("L", 0.42, 0.5)]]),
     "L": (0.52, [[("M", 0, 0), ("L", 0, 1), ("L", 0.52, 1)]]),
@@ -49,7 +50,8 @@ def _letter_paths(ctx, text, x, y, height, spacing=1.0):
         width, strokes = LETTERS[ch]
         for stroke in strokes:
             for cmd in stroke:
-                pts = [(cursor + px * height, y + py * height) for px, py in zip(cmd[1::2], cmd[2::2])]
+                pts = [(cursor + px * height, y + py * height)
+                       for px, py in zip(cmd[1::2], cmd[2::2])]
                 if cmd[0] == "M":
                     ctx.move_to(*pts[0])
                 elif cmd[0] == "L":

@@ -198,3 +198,14 @@ def apply_upright(ctx, name, box, colour, alpha=1.0, scale=1.0):
     ctx.scale(1, -1)
     apply(ctx, name, (x0, -y1, x1, -y0), colour, alpha, scale)
     ctx.restore()
+
+
+def apply_clipped(ctx, name, box, colour, alpha=1.0, scale=1.0):
+    """As `apply_upright`, inside the current path, which is left in place for an outline."""
+    path = ctx.copy_path()
+    ctx.save()
+    ctx.clip()
+    apply_upright(ctx, name, box, colour, alpha, scale)
+    ctx.restore()
+    ctx.new_path()
+    ctx.append_path(path)

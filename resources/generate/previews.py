@@ -10,8 +10,6 @@ import cairo
 from layout import COAT_TEXTURE_CENTRE
 from palette import cloth_colour
 
-OFF = None  # a sprite the scene keeps parked or hidden at this moment
-
 RED = cloth_colour(1)
 BLUE = cloth_colour(15)
 

@@ -23,17 +23,16 @@ FX, FY = FACE
 CX, CY = COAT_DRESSUP_CENTRE
 
 # name in the file names: drawing function, content box in design space (for thumbnails),
-# whether the thumbnail shows the item on the character's face, and the item table.
+# and whether the thumbnail shows the item on the character's face.
 CATEGORIES = {
-    "cloth": (_draw_suit, (CX - 180, CY - 126, CX + 180, CY + 130), False, coat.SUITS),
-    "pant": (clothes.draw_pants, clothes.PANTS_BOX, False, clothes.PANTS),
-    "cap": (headwear.draw_cap, (FX - 118, 600, FX + 158, 840), True, headwear.CAPS),
+    "cloth": (_draw_suit, (CX - 180, CY - 126, CX + 180, CY + 130), False),
+    "pant": (clothes.draw_pants, clothes.PANTS_BOX, False),
+    "cap": (headwear.draw_cap, (FX - 118, 600, FX + 158, 840), True),
     "gift": (gifts.draw_gift, (gifts.GX - 86, gifts.GY - 82, gifts.GX + 86, gifts.GY + 100),
-             False, gifts.GIFTS),
-    "shoes": (clothes.draw_shoes, (232, 182, 512, 312), False, clothes.SHOES),
-    "mustache": (headwear.draw_beard, (FX - 110, 410, FX + 110, 720), True, headwear.BEARDS),
-    "goggles": (headwear.draw_glasses, (FX - 96, EYE_Y - 70, FX + 96, EYE_Y + 56), True,
-                headwear.GLASSES),
+             False),
+    "shoes": (clothes.draw_shoes, (232, 182, 512, 312), False),
+    "mustache": (headwear.draw_beard, (FX - 110, 410, FX + 110, 720), True),
+    "goggles": (headwear.draw_glasses, (FX - 96, EYE_Y - 70, FX + 96, EYE_Y + 56), True),
 }
 
 
@@ -89,7 +88,7 @@ def fit_design_box(ctx, box, x, y, w, h):
 @picture(r"tinselfit_panel_(cloth|pant|cap|gift|shoes|mustache|goggles)_ipad \((\d+)\)\.png")
 def thumbnail(canvas, match):
     category, k = match.group(1), int(match.group(2))
-    function, box, on_face, _ = CATEGORIES[category]
+    function, box, on_face = CATEGORIES[category]
     ctx = canvas.ctx
     w, h = canvas.width, canvas.height
     draw_card(ctx, w, h, CARD_COLOURS[category])

@@ -510,34 +510,35 @@ def dot(canvas, _):
 
 
 def _scissors(ctx, length):
-    """Open scissors pointing right along +x, pivot at the origin."""
-    for sign, colour in ((1, rgb("#e8243a")), (-1, rgb("#e8243a"))):
-        ctx.save()
-        ctx.rotate(sign * 0.22)
-        # Blade.
-        polygon(ctx, [(0, -6 * sign), (length * 0.55, -2 * sign), (length * 0.6, 0),
-                      (0, 8 * sign)])
-        fill_outlined(ctx, linear(0, -8, 0, 8, [(0, rgb("#f4f6fa")), (1, rgb("#9aa4b3"))]),
-                      width=3)
-        # Handle loop.
-        ctx.move_to(-4, 0)
-        ctx.line_to(-length * 0.16, 6 * sign)
-        set_rgba(ctx, INK)
-        ctx.set_line_width(14)
-        ctx.stroke()
-        ctx.move_to(-4, 0)
-        ctx.line_to(-length * 0.16, 6 * sign)
-        set_rgba(ctx, colour)
-        ctx.set_line_width(9)
-        ctx.stroke()
-        ellipse(ctx, -length * 0.28, 10 * sign, length * 0.13, length * 0.1)
-        set_rgba(ctx, INK)
-        ctx.set_line_width(15)
-        ctx.stroke_preserve()
-        set_rgba(ctx, colour)
-        ctx.set_line_width(9)
-        ctx.stroke()
-        ctx.restore()
+    """Open scissors pointing right along +x, their pivot at the origin: two steel blades and
+    two red finger loops."""
+    L = length
+    for sign in (-1, 1):
+        # Handle: a shank from the pivot to a loop.
+        ctx.move_to(0, 0)
+        ctx.curve_to(-0.06 * L, sign * 0.03 * L, -0.1 * L, sign * 0.08 * L, -0.16 * L,
+                     sign * 0.1 * L)
+        for width, colour in ((16, INK), (10, rgb("#e8243a"))):
+            set_rgba(ctx, colour)
+            ctx.set_line_width(width)
+            ctx.stroke_preserve()
+        ctx.new_path()
+        ellipse(ctx, -0.29 * L, sign * 0.15 * L, 0.13 * L, 0.1 * L)
+        for width, colour in ((17, INK), (11, rgb("#e8243a"))):
+            set_rgba(ctx, colour)
+            ctx.set_line_width(width)
+            ctx.stroke_preserve()
+        ctx.new_path()
+        ellipse(ctx, -0.31 * L, sign * 0.13 * L, 0.06 * L, 0.025 * L)
+        set_rgba(ctx, WHITE, 0.5)
+        ctx.fill()
+    for sign in (-1, 1):
+        # Blade, crossing the other at the pivot.
+        polygon(ctx, [(-0.06 * L, -sign * 0.05 * L), (0.6 * L, sign * 0.13 * L),
+                      (0.56 * L, sign * 0.04 * L), (0.04 * L, sign * 0.08 * L)])
+        fill_outlined(ctx, linear(0, -0.1 * L, 0, 0.1 * L, [(0, rgb("#f4f6fa")),
+                                                          (0.5, rgb("#c9d0db")),
+                                                          (1, rgb("#8a94a3"))]), width=3)
     circle(ctx, 0, 0, 7)
     fill_outlined(ctx, radial(-2, -2, 1, 8, [(0, WHITE), (1, GOLD)]), width=2.5)
 
@@ -546,7 +547,7 @@ def _scissors(ctx, length):
 def scissors_across(canvas, _):
     ctx = canvas.ctx
     ctx.translate(canvas.width * 0.45, canvas.height / 2.0)
-    _scissors(ctx, canvas.width * 0.95)
+    _scissors(ctx, canvas.width * 0.86)
 
 
 @picture(r"cizervertical2\.png")
@@ -554,7 +555,7 @@ def scissors_down(canvas, _):
     ctx = canvas.ctx
     ctx.translate(canvas.width / 2.0, canvas.height * 0.45)
     ctx.rotate(math.pi / 2)
-    _scissors(ctx, canvas.height * 0.95)
+    _scissors(ctx, canvas.height * 0.86)
 
 
 # --- Texture step ---------------------------------------------------------------------------

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Makes the game's sounds with sox and lame into the folder given:
-#     make_sounds.sh OUT_DIR
-# Every run gives the same files: sox runs in repeatable mode (fixed noise seeds, no dither
-# randomness) and nothing depends on the clock.
+#     make_sounds.sh OUT_DIR [ART_DIR]
+# A sound that a designer has put in ART_DIR under its name is copied instead. Every run gives
+# the same files: sox runs in repeatable mode (fixed noise seeds, no dither randomness) and
+# nothing depends on the clock.
 set -euo pipefail
 
-out_dir=${1:?usage: make_sounds.sh OUT_DIR}
+out_dir=${1:?usage: make_sounds.sh OUT_DIR [ART_DIR]}
+art_dir=${2:-}
 mkdir -p "$out_dir"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -25,8 +27,12 @@ note_wav() {
 
 rest_wav() { sox_new "$2" trim 0 "$1"; }
 
-# MP3 of a mono wav, stereo 44.1 kHz.
+# MP3 of a mono wav, stereo 44.1 kHz; or the designer's file of that name.
 encode() {
+    if [ -n "$art_dir" ] && [ -f "$art_dir/$2" ]; then
+        cp "$art_dir/$2" "$out_dir/$2"
+        return
+    fi
     sox -R -D "$1" -r "$rate" -c 2 -b 16 "$work/stereo.wav" gain -n -2
     lame --quiet --noreplaygain -b "$3" "$work/stereo.wav" "$out_dir/$2"
 }

@@ -32,10 +32,10 @@ constexpr const char* kPlaySound = "button.mp3";
 /// The volume of sound on; 0 is sound off.
 constexpr float kSoundOnVolume = 10.0f;
 
-constexpr const char* kSettingsPicture = "setting-button.png";
+constexpr const char* kSettingsButtonPicture = "setting-button.png";
 constexpr const char* kSoundOnPicture = "sound-on button.png";
 constexpr const char* kSoundOffPicture = "sound-off-button.png";
-constexpr const char* kSharePicture = "share_button.png";
+constexpr const char* kShareButtonPicture = "share_button.png";
 constexpr const char* kRedLightPicture = "red-button.png";
 constexpr const char* kGreenLightPicture = "green-button.png";
 constexpr const char* kSnowDescription = "santasnowpartical.plist";
@@ -167,8 +167,8 @@ void HelloWorld::create_SettingPanel() {
     auto menu = std::make_unique<engine::Menu>();
     // The settings button goes in last so that it draws on top of the other two.
     soundButton = menu->addItem(makeButton(kSoundOnPicture), 0, kSoundTag);
-    shareButton = menu->addItem(makeButton(kSharePicture), 0, kShareTag);
-    settingsButton = menu->addItem(makeButton(kSettingsPicture), 0, kSettingsTag);
+    shareButton = menu->addItem(makeButton(kShareButtonPicture), 0, kShareTag);
+    settingsButton = menu->addItem(makeButton(kSettingsButtonPicture), 0, kSettingsTag);
     for (engine::MenuItemImage* button : {settingsButton, soundButton, shareButton}) {
         resetPanelScales(*button);
     }

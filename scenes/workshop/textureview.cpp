@@ -14,7 +14,6 @@
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/image.h"
-#include "engine/log.h"
 #include "engine/render_texture.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop/workshop_background.h"
@@ -198,14 +197,10 @@ void textureview::screenshot() {
     const std::string folder = engine.files().writablePath();
     gameLog("file path=%s", folder.c_str());
     const std::string path = folder + kFinishedClothFile;
-    // Written to a temporary file and renamed, so a reader never sees half a picture.
-    if (engine::writePngFileAtomic(picture, path)) {
-        cloth_pass = 1;
-    } else {
-        cloth_pass = 0;
-        engine::logf(engine::LogLevel::Error, kGameLogTag,
-                     "finished cloth not saved; the dress-up scene wears the default suit");
-    }
+    // Written to a temporary file and renamed, so a reader never sees half a picture. A failed
+    // write is logged by the writer; the dress-up scene then wears its default suit rather than
+    // a stale or missing picture.
+    cloth_pass = engine::writePngFileAtomic(picture, path) ? 1 : 0;
     gameLog("clothpass=%d", cloth_pass);
 }
 

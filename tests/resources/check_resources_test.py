@@ -93,7 +93,8 @@ class PackTest(unittest.TestCase):
     def test_files_the_game_writes_and_absent_code_are_not_checked(self):
         code = '"cloth_pass_dressup.png" "Image_Save.png" ".png" "log %s"'
         self.assertEqual(Fixture(ROWS, FILES, {"a.cpp": code}).problems(), [])
-        manifest = check.read_manifest(Fixture(ROWS, FILES, {}).manifest)
+        fixture = Fixture(ROWS, FILES, {})
+        manifest = check.read_manifest(fixture.manifest)
         self.assertEqual(check.check_code(manifest, ["/no/such/folder"]), [])
 
     def test_particle_description_names_a_picture_of_the_pack(self):

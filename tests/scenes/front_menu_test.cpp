@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,8 @@ struct IdleMoment {
     float signDegrees;
     const char* lightPicture;
     float playScale;
+
+    friend void PrintTo(const IdleMoment& moment, std::ostream* out) { *out << moment.name; }
 };
 
 class MainMenuIdle : public MainMenu, public ::testing::WithParamInterface<IdleMoment> {};

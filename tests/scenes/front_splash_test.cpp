@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct TouchPath {
     /// Down at the first point, moves through the middle ones, up at the last.
     std::vector<engine::Vec2> points;
     bool opensMainMenu;
+
+    friend void PrintTo(const TouchPath& path, std::ostream* out) { *out << path.name; }
 };
 
 class SplashTouch : public SplashScreen, public ::testing::WithParamInterface<TouchPath> {};

@@ -88,6 +88,10 @@ struct IroningCase {
     int overlappingEvents;
     int patchOpacity;
     bool done;
+
+    friend void PrintTo(const IroningCase& ironing, std::ostream* out) {
+        *out << ironing.overlappingEvents << " overlapping drag events";
+    }
 };
 
 class IronviewDryingTest : public IronviewTest,

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTap, SprayviewBusyTest, ::testing::Values(0u, 1u, 
 TEST_F(SprayviewTest, TapsBesideTheBottleDoNothing) {
     seconds(1.0f);
     for (engine::Vec2 beside : {engine::Vec2{100.0f, 100.0f}, engine::Vec2{700.0f, 900.0f},
-                                engine::Vec2{288.0f, 665.0f}}) {
+                                engine::Vec2{600.0f, 400.0f}}) {
         tapAt(beside);
     }
     seconds(1.0f);

@@ -87,6 +87,8 @@ struct PageCase {
     std::vector<int> tags;
     bool backShown;
     bool forwardShown;
+
+    friend void PrintTo(const PageCase& shown, std::ostream* out) { *out << "page " << shown.page; }
 };
 
 class TailorviewPagesTest : public TailorviewTest,

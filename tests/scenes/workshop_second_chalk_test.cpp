@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -190,16 +192,26 @@ INSTANTIATE_TEST_SUITE_P(Outline, ChalkSegmentTest, ::testing::ValuesIn(kSegment
                              return "Segment" + std::to_string(testCase.param.digit);
                          });
 
-TEST_F(ChalkDesignTest, AMoveCountsOneHitPerSegmentHoweverManyOfItsCheckpointsTheTipCovers) {
-    takeChalk();
+/// The pack's 20 x 20 hit areas never let the tip cover two checkpoints at once; 50 x 50 ones
+/// do.
+class WideHitAreaTest : public ChalkDesignTest {
+  protected:
+    void SetUp() override {
+        engine::Image wide(50, 50);
+        std::fill(wide.rgba.begin(), wide.rgba.end(), std::uint8_t{255});
+        openWithPictures("Chockdesignview", kCloth, {{"dot.png", wide}});
+        takeChalk();
+    }
+};
+
+TEST_F(WideHitAreaTest, AMoveCountsOneHitPerSegmentHoweverManyOfItsCheckpointsTheTipCovers) {
     // Halfway between two checkpoints of segment 2, (238, 625) and (281, 638).
     pass({259.5f, 631.5f}, 1);
     EXPECT_EQ(solidOpacity(2), 20);
     EXPECT_THAT(takeGameLines(), ElementsAre("20"));
 }
 
-TEST_F(ChalkDesignTest, AMoveCanCountAHitOnSeveralSegments) {
-    takeChalk();
+TEST_F(WideHitAreaTest, AMoveCanCountAHitOnSeveralSegments) {
     // Halfway between segment 2's (377, 672) and segment 1's (426, 708).
     pass({401.5f, 690.0f}, 1);
     EXPECT_EQ(solidOpacity(2), 20);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "app/entry_points.h"
+#include "app/globals.h"
 #include "common/scene_registry.h"
 
 namespace tinselfit::testing {
@@ -38,6 +40,39 @@ WorkshopSecondFixture::WorkshopSecondFixture() {
     if (!isSceneRegistered(kDressUpClass)) {
         registerScene(kDressUpClass, &dressUpStandIn);
     }
+}
+
+void WorkshopSecondFixture::startWith(engine::Renderer& drawing,
+                                      const std::vector<std::string>& resourceFolders) {
+    PlatformSetup setup;
+    setup.renderer = &drawing;
+    setup.audio = &audio;
+    setup.host = &host;
+    setup.messageBox = &messageBox;
+    setup.resourceFolders = resourceFolders;
+    setup.writableFolder = writableFolder.string();
+    configurePlatform(setup);
+    nativeInit(768, 1024);
+    frames(1);
+}
+
+void WorkshopSecondFixture::openScene(std::string_view className, int cloth) {
+    clothtag = cloth;
+    show(makeScene(className));
+    takeEffects();
+    takeHostCalls();
+}
+
+void WorkshopSecondFixture::openWithPictures(
+    std::string_view className, int cloth,
+    const std::vector<std::pair<std::string, engine::Image>>& pictures) {
+    const std::filesystem::path own = writableFolder.parent_path() / "pictures";
+    std::filesystem::create_directories(own);
+    for (const auto& [name, image] : pictures) {
+        ASSERT_TRUE(engine::writePngFileAtomic(image, (own / name).string())) << name;
+    }
+    startWith(renderer, {own.string(), resourceFolder.string()});
+    openScene(className, cloth);
 }
 
 void WorkshopSecondFixture::stroke(engine::Vec2 from, const std::vector<engine::Vec2>& moves) {
@@ -147,13 +182,14 @@ engine::Color4B stackedClothPixel(const std::vector<ClothLayer>& layers, int x, 
 
 ::testing::AssertionResult nearColour(engine::Color4B actual, engine::Color4B expected,
                                       int tolerance) {
-    if (actual.a == 0 && expected.a == 0) {
-        return ::testing::AssertionSuccess();
-    }
-    const int channels[4][2] = {{actual.r, expected.r},
-                                {actual.g, expected.g},
-                                {actual.b, expected.b},
-                                {actual.a, expected.a}};
+    const auto premultiplied = [](std::uint8_t channel, std::uint8_t alpha) {
+        return (channel * alpha + 127) / 255;
+    };
+    const int channels[4][2] = {
+        {premultiplied(actual.r, actual.a), premultiplied(expected.r, expected.a)},
+        {premultiplied(actual.g, actual.a), premultiplied(expected.g, expected.a)},
+        {premultiplied(actual.b, actual.a), premultiplied(expected.b, expected.a)},
+        {actual.a, expected.a}};
     for (const auto& channel : channels) {
         if (std::abs(channel[0] - channel[1]) > tolerance) {
             return ::testing::AssertionFailure()

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
 #include "engine/image.h"
+#include "engine/renderer.h"
 #include "engine/sprite.h"
 #include "workshop_first_support.h"
 
@@ -19,6 +21,16 @@ class WorkshopSecondFixture : public WorkshopFirstFixture {
   protected:
     WorkshopSecondFixture();
 
+    /// Starts the game drawing with `renderer` and reading resources from `resourceFolders`
+    /// in that order, and runs its first frame.
+    void startWith(engine::Renderer& drawing, const std::vector<std::string>& resourceFolders);
+    /// Shows a fresh scene of the class with the cloth `cloth` chosen, and forgets the effects
+    /// and host calls so far.
+    void openScene(std::string_view className, int cloth);
+    /// Starts the game with `pictures` (made in a folder of their own) found before the
+    /// resource pack's, and shows a fresh scene of the class with the cloth `cloth` chosen.
+    void openWithPictures(std::string_view className, int cloth,
+                          const std::vector<std::pair<std::string, engine::Image>>& pictures);
     /// A finger down at `from`, the moves, then up at the last point (or at `from` without
     /// moves); no frame runs in between.
     void stroke(engine::Vec2 from, const std::vector<engine::Vec2>& moves);
@@ -54,7 +66,8 @@ engine::Color4B stackedClothPixel(const std::vector<ClothLayer>& layers, int x, 
                                            const std::vector<ClothLayer>& layers,
                                            int tolerance = 2);
 
-/// Equal up to `tolerance` in every channel.
+/// Equal up to `tolerance` in alpha and in every premultiplied colour channel (colours under
+/// little alpha are kept with little precision).
 ::testing::AssertionResult nearColour(engine::Color4B actual, engine::Color4B expected,
                                       int tolerance = 2);
 

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "app/entry_points.h"
+#include "app/game_lifetime.h"
 #include "app/globals.h"
+#include "engine/egl_headless_context.h"
+#include "engine/gles2_renderer.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop/textureview.h"
 #include "workshop_second_support.h"
@@ -262,11 +265,46 @@ TEST_F(TextureTest, AFailedWriteIsLoggedAndTheDressUpSceneGetsTheDefaultSuit) {
 
     finish();
     EXPECT_EQ(cloth_pass, 0);
-    EXPECT_THAT(logLines("E/"), ::testing::SizeIs(2));
+    EXPECT_THAT(logLines("E/"), ElementsAre(::testing::HasSubstr(finishedClothPath().string())));
     EXPECT_THAT(takeGameLines(), ::testing::Contains("clothpass=0"));
     EXPECT_EQ(runningSceneName(), "Dreesupview");
     EXPECT_TRUE(std::filesystem::is_directory(finishedClothPath()));
     EXPECT_THAT(strayFiles(), IsEmpty());
+}
+
+/// The texture step drawing with the GLES 2.0 renderer on a headless EGL context: the
+/// finished cloth in real GL pixels.
+class TextureOnGles2Test : public TextureTest {
+  protected:
+    void SetUp() override {
+        context = engine::EglHeadlessContext::create(768, 1024);
+        if (context == nullptr) {
+            GTEST_SKIP() << "no GLES 2.0 context on this machine";
+        }
+        gles2 = std::make_unique<engine::Gles2Renderer>(*context);
+        startWith(*gles2, {resourceFolder.string()});
+        openScene("textureview", kCloth);
+    }
+    // The game goes before the renderer and its context.
+    void TearDown() override { endGame(); }
+
+    std::unique_ptr<engine::EglHeadlessContext> context;
+    std::unique_ptr<engine::Gles2Renderer> gles2;
+};
+
+TEST_F(TextureOnGles2Test, TheFinishedClothIsTheThreeLayersAloneOnTransparency) {
+    pageForward();
+    pageForward();
+    tapAt(kSlots[1]);
+    ScaleMyView("90");
+    seconds(0.6f);
+    tapAt({kStepArrowPoint.x, kStepArrowPoint.y * 0.9f});
+    ASSERT_EQ(cloth_pass, 1);
+    const std::optional<engine::Image> file = readFinishedCloth();
+    ASSERT_TRUE(file.has_value());
+    EXPECT_TRUE(showsClothStack(*file, texturedCloth(kCloth, 8), 3));
+    EXPECT_EQ(file->pixel(0, 0).a, 0);
+    EXPECT_EQ(file->pixel(767, 1023).a, 0);
 }
 
 }  // namespace
