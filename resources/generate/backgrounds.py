@@ -301,9 +301,17 @@ def candy_land(canvas, _):
     w, h = canvas.width, canvas.height
     sky(ctx, w, h, rgb("#ff9ecb"), rgb("#fff0d6"), 0.7)
     hills(ctx, w, h, 620, 30, rgb("#ffd6ea"), 0.3)
-    # Gingerbread house: its roof's peak is under the twinkling star.
+    # Gingerbread house on a candy hill: its roof's peak is under the twinkling star.
     gx, peak = 613, px_y(800)
-    base = 690
+    base = peak + 300
+    ctx.move_to(420, h * 0.7)
+    ctx.curve_to(470, base - 20, 560, base - 30, 640, base - 24)
+    ctx.curve_to(700, base - 20, 740, base, w, base + 30)
+    ctx.line_to(w, h)
+    ctx.line_to(420, h)
+    ctx.close_path()
+    ctx.set_source(linear(0, base - 30, 0, h * 0.75, [(0, rgb("#ffe3f0")), (1, rgb("#ffb3d6"))]))
+    ctx.fill()
     rounded_rect(ctx, gx - 100, peak + 110, 200, base - peak - 110, 8)
     fill_outlined(ctx, linear(0, peak + 110, 0, base, [(0, rgb("#d9924f")), (1, rgb("#a8652c"))]))
     polygon(ctx, [(gx - 126, peak + 124), (gx, peak), (gx + 126, peak + 124)])

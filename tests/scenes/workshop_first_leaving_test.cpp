@@ -19,6 +19,8 @@ class WorkshopFirstLeavingTest;
 struct BusyStep {
     std::string className;
     std::function<void(WorkshopFirstLeavingTest&)> startAnimation;
+
+    friend void PrintTo(const BusyStep& step, std::ostream* out) { *out << step.className; }
 };
 
 class WorkshopFirstLeavingTest : public WorkshopFirstFixture,
