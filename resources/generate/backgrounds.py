@@ -304,11 +304,11 @@ def candy_land(canvas, _):
     # Gingerbread house on a candy hill: its roof's peak is under the twinkling star.
     gx, peak = 613, px_y(800)
     base = peak + 300
-    ctx.move_to(420, h * 0.7)
-    ctx.curve_to(470, base - 20, 560, base - 30, 640, base - 24)
+    ctx.move_to(300, 790)
+    ctx.curve_to(420, base - 10, 560, base - 30, 640, base - 24)
     ctx.curve_to(700, base - 20, 740, base, w, base + 30)
     ctx.line_to(w, h)
-    ctx.line_to(420, h)
+    ctx.line_to(300, h)
     ctx.close_path()
     ctx.set_source(linear(0, base - 30, 0, h * 0.75, [(0, rgb("#ffe3f0")), (1, rgb("#ffb3d6"))]))
     ctx.fill()

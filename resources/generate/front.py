@@ -133,8 +133,8 @@ def splash(canvas, _):
         fir_tree(ctx, x, base, size)
     # Presents in the snow on both sides of the play button.
     box = (gifts.GX - 86, gifts.GY - 82, gifts.GX + 86, gifts.GY + 100)
-    for k, (x, y, size) in zip((1, 5, 3, 12), ((40, 880, 110), (150, 900, 90), (600, 890, 95),
-                                               (690, 870, 120))):
+    for k, (x, y, size) in zip((1, 5, 3, 12), ((24, 870, 110), (130, 905, 84), (548, 905, 84),
+                                               (636, 870, 110))):
         ctx.save()
         fit_design_box(ctx, box, x, y, size, size)
         gifts.draw_gift(ctx, k)

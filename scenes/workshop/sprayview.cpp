@@ -48,8 +48,7 @@ void Sprayview::build() {
     addWorkshopBackground(*this, windowSize, xScale, yScale);
     addFullScaleSprite("game-wood.png", 381.0f, 592.0f, 0);
     addFullScaleSprite("decorationdori.png", 387.0f, 850.0f, 0);
-    cloth_ = addFullScaleSprite("IORN-pepar.png", 381.0f, 595.0f, 0);
-    tintWithCloth(*cloth_, clothtag);
+    tintWithCloth(*addFullScaleSprite("IORN-pepar.png", 381.0f, 595.0f, 0), clothtag);
 
     // Starts right of the screen and slides in; it takes its first tap while still sliding.
     bottle_ = addFullScaleSprite(kBottleRestPicture, 900.0f, 505.0f, 0);

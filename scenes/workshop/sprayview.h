@@ -36,7 +36,6 @@ class Sprayview final : public SceneFrame<Sprayview> {
     /// The opacity wet patches 1..3 are given when they are made.
     std::array<int, 3> wetPatchOpacity{};
 
-    engine::Sprite* cloth_ = nullptr;
     engine::Sprite* bottle_ = nullptr;
     std::array<engine::Sprite*, 3> wetPatches_{};
 };

@@ -9,6 +9,7 @@
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/particle_system.h"
 #include "workshop/workshop_background.h"
 
 TINSELFIT_REGISTER_SCENE(tinselfit::Tailorview)
@@ -192,7 +193,7 @@ void Tailorview::change_cloth() {
     stars->setScaleX(xScale);
     stars->setScaleY(yScale);
     stars->setDuration(kLandingStarsSeconds);
-    landingStars_ = addChild(std::move(stars), kLandingStarsZ);
+    addChild(std::move(stars), kLandingStarsZ);
 }
 
 }  // namespace tinselfit

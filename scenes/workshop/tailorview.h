@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "common/scene_frame.h"
-#include "engine/particle_system.h"
 #include "workshop/cloth_catalogue.h"
 
 namespace tinselfit {
@@ -42,7 +41,6 @@ class Tailorview final : public SceneFrame<Tailorview> {
     engine::Sprite* stepArrow_ = nullptr;
     engine::MenuItemImage* pageForwardButton_ = nullptr;
     engine::MenuItemImage* pageBackButton_ = nullptr;
-    engine::ParticleSystem* landingStars_ = nullptr;
 };
 
 }  // namespace tinselfit
