@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/scene_registry.h"
 #include "dressup_support.h"
 
 namespace tinselfit::testing {
@@ -77,7 +78,7 @@ TEST_P(DressUpEveryCategoryTest, ATappedThumbnailFliesFromItsSlotAndIsWornWhenIt
 
 INSTANTIATE_TEST_SUITE_P(DressUp, DressUpEveryCategoryTest,
                          ::testing::ValuesIn(kCategoriesOnScreen),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DressUpFlightTest, ASecondTapDuringAFlightLandsTwiceAndTheLastChoiceIsWorn) {
     const CategoryOnScreen& cap = categoryOnScreen(3);

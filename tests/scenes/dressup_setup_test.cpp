@@ -52,9 +52,10 @@ TEST_F(DressUpSetUpTest, TellsTheHostAndAsksForAFullScreenAdInTheFramesOrder) {
     takeHostCalls();
     show(makeScene("Dreesupview"));
     EXPECT_EQ(runningSceneName(), "Dreesupview");
-    EXPECT_THAT(takeHostCalls(), ElementsAre("AnalyticsBridge.sendScreen(Tinselfit_Dreesupview)",
-                                             "EngineActivity.showInterstitialAd()",
-                                             "Tinselfit.mainScreenFalse()", "Tinselfit.hideMore()"));
+    EXPECT_THAT(takeHostCalls(),
+                ElementsAre("AnalyticsBridge.sendScreen(Tinselfit_Dreesupview)",
+                            "EngineActivity.showInterstitialAd()", "Tinselfit.mainScreenFalse()",
+                            "Tinselfit.hideMore()"));
     EXPECT_THAT(takeEffects(), IsEmpty());
 }
 

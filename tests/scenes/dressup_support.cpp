@@ -180,8 +180,8 @@ void DressUpFixture::writeFinishedCloth(engine::Color4B colour) const {
 }
 
 ::testing::AssertionResult samePlace(engine::Vec2 actual, engine::Vec2 expected) {
-    const float tolerance = std::max(0.1f, 1e-6f * std::max(std::abs(expected.x),
-                                                             std::abs(expected.y)));
+    const float tolerance =
+        std::max(0.1f, 1e-6f * std::max(std::abs(expected.x), std::abs(expected.y)));
     if (std::abs(actual.x - expected.x) <= tolerance &&
         std::abs(actual.y - expected.y) <= tolerance) {
         return ::testing::AssertionSuccess();

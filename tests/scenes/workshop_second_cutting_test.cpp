@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/entry_points.h"
+#include "scene_double.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop/cutclothview.h"
 #include "workshop_second_support.h"
@@ -255,6 +257,17 @@ TEST_F(CuttingTest, TheSecondPairComesToRestUprightForTheLastCut) {
     finishCut(kCuts[2]);
     EXPECT_TRUE(samePoint(drawnOnce(kVerticalScissors).centre, {287.0f, 200.0f}));
     EXPECT_EQ(scissors(kVerticalScissors).rotation(), 0.0f);
+}
+
+TEST_F(CuttingTest, TheBackKeyLeavesForTheMainMenuInTheMiddleOfACut) {
+    provideMainMenu();
+    startFirstCut();
+    seconds(0.5f);
+    backKeyPressed();
+    frames(1);
+    EXPECT_EQ(runningSceneName(), "HelloWorld");
+    seconds(2.0f);
+    EXPECT_EQ(scissorsSounds(), 0u);
 }
 
 }  // namespace

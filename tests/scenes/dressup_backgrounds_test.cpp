@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dressup_support.h"
+
+namespace tinselfit::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+/// A decoration by the pictures it shows in turn.
+struct DecorationOnScreen {
+    const char* name;
+    std::vector<std::string> frames;
+};
+
+std::vector<std::string> frameNames(const char* pattern, int count) {
+    std::vector<std::string> names;
+    for (int frame = 1; frame <= count; ++frame) {
+        names.push_back(numbered(pattern, frame));
+    }
+    return names;
+}
+
+const DecorationOnScreen kTreeLight{"tree light", frameNames("treelight%d.png", 3)};
+const DecorationOnScreen kLight{"light", frameNames("light%d.png", 3)};
+const DecorationOnScreen kFok{"fok", frameNames("fok%d.png", 3)};
+const DecorationOnScreen kSnowman{
+    "snowman", frameNames("tinselfit_background 5_snow_man_animation (%d).png", 39)};
+const DecorationOnScreen kBg6Light{"bg6 light", frameNames("bg6light%d.png", 3)};
+const DecorationOnScreen kCrossing{"crossing sprite", {"animation.png"}};
+const DecorationOnScreen kBalloon{
+    "balloon", frameNames("tinselfit_background 8_balloon_animation (%d).png", 33)};
+/// The decorations that never move by themselves: off screen unless their background shows.
+const std::array<const DecorationOnScreen*, 6> kStillDecorations{
+    &kTreeLight, &kLight, &kFok, &kSnowman, &kBg6Light, &kCrossing};
+
+/// What one tap of the background button shows.
+struct BackgroundOnScreen {
+    int background;
+    const char* backdrop;
+    bool snows;
+    /// Still decorations in view, with their design points.
+    std::vector<std::pair<const DecorationOnScreen*, engine::Vec2>> shown;
+};
+
+class DressUpBackgroundsTest : public DressUpFixture {
+  protected:
+    void SetUp() override { openDressUp(); }
+
+    /// Where the decoration is drawn within the screen.
+    std::vector<engine::Vec2> onScreen(const DecorationOnScreen& decoration) const {
+        std::vector<engine::Vec2> places;
+        for (const std::string& frame : decoration.frames) {
+            for (const DrawnPicture& picture : drawnOnScreen(frame)) {
+                places.push_back(picture.centre);
+            }
+        }
+        return places;
+    }
+    /// Clouds drawn at a design height band (clouds A drift at 854..930, clouds B at 940).
+    std::vector<engine::Vec2> cloudsBetween(float low, float high) const {
+        std::vector<engine::Vec2> places;
+        for (const engine::Vec2& place : placesOf("clouds.png")) {
+            if (place.y >= low && place.y <= high) {
+                places.push_back(place);
+            }
+        }
+        return places;
+    }
+};
+
+TEST_F(DressUpBackgroundsTest, TheSceneOpensOnBackgroundOneWithNoDecorationInViewAndNoSnow) {
+    EXPECT_TRUE(samePlace(drawnOnce("background1.png").centre, {384.0f, 512.0f}));
+    for (const DecorationOnScreen* decoration : kStillDecorations) {
+        EXPECT_THAT(onScreen(*decoration), IsEmpty()) << decoration->name;
+    }
+    EXPECT_THAT(onScreen(kBalloon), IsEmpty());
+    EXPECT_TRUE(samePlace(drawnOnce("clouds.png").centre, {-900.0f, 930.0f}) ||
+                drawn({"clouds.png"}).size() == 2u);
+    EXPECT_EQ(snowEffects(), 0u);
+}
+
+TEST_F(DressUpBackgroundsTest, TheButtonCyclesOneTwoFourFiveSixSevenEightOneWithOneSnowButOnOne) {
+    const std::vector<BackgroundOnScreen> cycle{
+        {1,
+         "background1.png",
+         false,
+         {{&kTreeLight, {681.0f, 564.0f}}, {&kLight, {387.0f, 930.0f}}}},
+        {2, "background2.png", true, {}},
+        {4, "background4.png", true, {{&kFok, {613.0f, 698.0f}}}},
+        {5, "background5.png", true, {{&kSnowman, {554.0f, 722.0f}}}},
+        {6, "background6.png", true, {{&kBg6Light, {613.0f, 859.0f}}}},
+        {7, "background7.png", true, {}},
+        {8, "background8.png", true, {}},
+        {1,
+         "background1.png",
+         false,
+         {{&kTreeLight, {681.0f, 564.0f}}, {&kLight, {387.0f, 930.0f}}}},
+    };
+    // Past the crossing sprite's first trip from far away, which its set-up started.
+    seconds(5.5f);
+    turnPanelTo(1);
+    for (const BackgroundOnScreen& expected : cycle) {
+        SCOPED_TRACE("background " + std::to_string(expected.background));
+        takeEffects();
+        tapBackgroundButton();
+        EXPECT_THAT(takeEffects(), ElementsAre(kApplySound));
+        EXPECT_TRUE(samePlace(drawnOnce(expected.backdrop).centre, {384.0f, 512.0f}));
+        EXPECT_EQ(snowEffects(), expected.snows ? 1u : 0u);
+        for (const engine::ParticleSystem* snow : particleSystemsAt(0)) {
+            EXPECT_TRUE(samePlace(snow->position(), {768.0f, 1024.0f}));
+        }
+        for (const DecorationOnScreen* decoration : kStillDecorations) {
+            std::vector<engine::Vec2> expectedPlaces;
+            for (const auto& [shown, point] : expected.shown) {
+                if (shown == decoration) {
+                    expectedPlaces.push_back(point);
+                }
+            }
+            const std::vector<engine::Vec2> places = onScreen(*decoration);
+            ASSERT_EQ(places.size(), expectedPlaces.size()) << decoration->name;
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                EXPECT_TRUE(samePlace(places[i], expectedPlaces[i])) << decoration->name;
+            }
+        }
+        if (expected.background == 7) {
+            // Shown at (-900, 600), then carried along its crossing.
+            ASSERT_EQ(drawn({"animation.png"}).size(), 1u);
+            EXPECT_FLOAT_EQ(drawnOnce("animation.png").centre.y, 600.0f);
+        }
+        if (expected.background == 8) {
+            ASSERT_EQ(onScreen(kBalloon).size(), 1u);
+            EXPECT_TRUE(samePlace(onScreen(kBalloon).front(), {618.0f, 473.0f}));
+        }
+        seconds(0.5f);
+    }
+}
+
+TEST_F(DressUpBackgroundsTest, CloudsAStartFromTheirSetUpPlaceSlightlyDownwards) {
+    tapBackgroundButton();
+    tapBackgroundButton();
+    seconds(5.0f - 1.0f / 60.0f);
+    ASSERT_EQ(cloudsBetween(850.0f, 935.0f).size(), 1u);
+    EXPECT_TRUE(samePlace(cloudsBetween(850.0f, 935.0f).front(), {0.0f, 892.0f}));
+    seconds(5.0f);
+    EXPECT_TRUE(samePlace(cloudsBetween(850.0f, 935.0f).front(), {900.0f, 854.0f}));
+    seconds(10.0f);
+    EXPECT_TRUE(samePlace(cloudsBetween(850.0f, 935.0f).front(), {-900.0f, 854.0f}));
+}
+
+TEST_F(DressUpBackgroundsTest, CloudsBStartAtTheLeftEdgeOnBackgroundSix) {
+    for (int tap = 0; tap < 5; ++tap) {
+        tapBackgroundButton();
+    }
+    const std::vector<engine::Vec2> cloudsB = cloudsBetween(939.0f, 941.0f);
+    ASSERT_EQ(cloudsB.size(), 1u);
+    EXPECT_TRUE(samePlace(cloudsB.front(), {-900.0f + 1800.0f / 600.0f, 940.0f}));
+}
+
+TEST_F(DressUpBackgroundsTest, ADriftIsNeverStoppedByAnotherBackground) {
+    tapBackgroundButton();
+    tapBackgroundButton();
+    seconds(1.0f);
+    // Background 4 parks clouds A; the drift background 2 started goes on from there.
+    tapBackgroundButton();
+    seconds(9.0f);
+    ASSERT_EQ(cloudsBetween(850.0f, 935.0f).size(), 1u);
+    EXPECT_TRUE(samePlace(cloudsBetween(850.0f, 935.0f).front(), {900.0f, 854.0f}));
+}
+
+TEST_F(DressUpBackgroundsTest, FrameAnimationsRunFromSetUpWhetherShownOrNot) {
+    seconds(1.5f);
+    tapBackgroundButton();
+    // A second into its frames the tree light shows its second picture.
+    EXPECT_THAT(placesOf("treelight2.png"), ElementsAre(engine::Vec2{681.0f, 564.0f}));
+    seconds(1.0f);
+    EXPECT_THAT(placesOf("treelight3.png"), ElementsAre(engine::Vec2{681.0f, 564.0f}));
+}
+
+TEST_F(DressUpBackgroundsTest, TheBackgroundButtonClosesAnOpenStrip) {
+    openCategory(6);
+    tapAt(kStripForwardPoint);
+    ASSERT_THAT(thumbnailsShown(categoryOnScreen(6)), ElementsAre(5, 6, 7, 8));
+    tapBackgroundButton();
+    EXPECT_THAT(thumbnailsShown(categoryOnScreen(6)), IsEmpty());
+    for (const char* piece : {"newpanal.png", "panel-cancle-button.png", "panel_next_button.png",
+                              "panel_prev_button.png"}) {
+        EXPECT_TRUE(samePlace(drawnOnce(piece).centre, {2000000.0f, 20000000.0f})) << piece;
+    }
+    // The category panel stays on its page.
+    EXPECT_TRUE(samePlace(drawnOnce("background-button.png").centre, kBackgroundButtonPoint));
+}
+
+TEST_F(DressUpBackgroundsTest, ThereIsNeverMoreThanOneSnowOverTwoCycles) {
+    for (int tap = 0; tap < 14; ++tap) {
+        tapBackgroundButton();
+        EXPECT_LE(snowEffects(), 1u);
+        EXPECT_EQ(snowEffects(), tap % 7 == 0 ? 0u : 1u) << "tap " << tap;
+    }
+}
+
+}  // namespace
+}  // namespace tinselfit::testing
