@@ -71,7 +71,7 @@ void Backdrop::show(const BackgroundRow& row) {
     for (const DecorationRow& decorationRow : kDecorations) {
         if (const ShownDecoration* shown = row.find(decorationRow.decoration)) {
             bringIn(decorationRow, *shown);
-        } else {
+        } else if (decorationRow.decoration != row.leftWhereItIs) {
             putAway(decorationRow);
         }
     }

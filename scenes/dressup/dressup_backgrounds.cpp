@@ -6,64 +6,131 @@ namespace tinselfit {
 namespace {
 
 using enum Decoration;
-constexpr std::optional<engine::Vec2> kNoPoint;
-constexpr std::optional<float> kNoDrift;
+using engine::Vec2;
+
+constexpr ShownDecoration placed(Decoration decoration, float x, float y) {
+    return {decoration, Vec2{x, y}, std::nullopt};
+}
 
 }  // namespace
 
-// clang-format off
 constexpr std::array<DecorationRow, kDecorationCount> kDecorations{{
-//   decoration      picture                                               at set-up                           hidden
-//   frames                                                 count  s/frame  move to             s     repeat
-//   parked at                            visible only when shown
-    {TreeLight,      "treelight1.png",                                     {2000000.0f, 20000000.0f},         false,
-     "treelight%d.png",                                     3,     1.0f,    kNoPoint,           0.0f, false,
-     kNoPoint,                            true},
-    {Light,          "light1.png",                                         {20000000.0f, 20000000.0f},        false,
-     "light%d.png",                                         3,     1.0f,    kNoPoint,           0.0f, false,
-     kNoPoint,                            true},
-    {CloudsA,        "clouds.png",                                         {-900.0f, 930.0f},                 false,
-     nullptr,                                               0,     0.0f,    kNoPoint,           0.0f, false,
-     engine::Vec2{200000.0f, 2000000.0f}, false},
-    {Fok,            "fok1.png",                                           {20000000.0f, 20000000.0f},        false,
-     "fok%d.png",                                           3,     0.3f,    kNoPoint,           0.0f, false,
-     engine::Vec2{20000000.0f, 2000000.0f}, false},
-    {Snowman,        "tinselfit_background 5_snow_man_animation (1).png",  {20000000.0f, 20000000.0f},        false,
-     "tinselfit_background 5_snow_man_animation (%d).png",  39,    0.1f,    kNoPoint,           0.0f, false,
-     engine::Vec2{20000000.0f, 20000000.0f}, false},
-    {CloudsB,        "clouds.png",                                         {200000000.0f, 200000000.0f},      false,
-     nullptr,                                               0,     0.0f,    kNoPoint,           0.0f, false,
-     engine::Vec2{20000000.0f, 20000000.0f}, false},
-    {Bg6Light,       "bg6light1.png",                                      {200000000.0f, 200000000.0f},      false,
-     "bg6light%d.png",                                      3,     0.3f,    kNoPoint,           0.0f, false,
-     engine::Vec2{20000000.0f, 20000000000.0f}, false},
-    {CrossingSprite, "animation.png",                                      {20000000000.0f, 200000000000.0f}, true,
-     nullptr,                                               0,     0.0f,    engine::Vec2{900.0f, 600.0f}, 5.0f, true,
-     engine::Vec2{200000000.0f, 200000000000.0f}, true},
-    {Balloon,        "tinselfit_background 8_balloon_animation (1).png",   {2000000000.0f, 2000000000.0f},    false,
-     "tinselfit_background 8_balloon_animation (%d).png",   33,    0.1f,    engine::Vec2{618.0f, 2024.0f}, 5.0f, false,
-     engine::Vec2{200000000.0f, 200000000.0f}, false},
+    {.decoration = TreeLight,
+     .picture = "treelight1.png",
+     .setUpPoint = {2000000.0f, 20000000.0f},
+     .framePattern = "treelight%d.png",
+     .frameCount = 3,
+     .secondsPerFrame = 1.0f,
+     .visibleOnlyWhenShown = true},
+    {.decoration = Light,
+     .picture = "light1.png",
+     .setUpPoint = {20000000.0f, 20000000.0f},
+     .framePattern = "light%d.png",
+     .frameCount = 3,
+     .secondsPerFrame = 1.0f,
+     .visibleOnlyWhenShown = true},
+    {.decoration = CloudsA,
+     .picture = "clouds.png",
+     .setUpPoint = {-900.0f, 930.0f},
+     .parkedAt = Vec2{200000.0f, 2000000.0f}},
+    {.decoration = Fok,
+     .picture = "fok1.png",
+     .setUpPoint = {20000000.0f, 20000000.0f},
+     .framePattern = "fok%d.png",
+     .frameCount = 3,
+     .secondsPerFrame = 0.3f,
+     .parkedAt = Vec2{20000000.0f, 2000000.0f}},
+    {.decoration = Snowman,
+     .picture = "tinselfit_background 5_snow_man_animation (1).png",
+     .setUpPoint = {20000000.0f, 20000000.0f},
+     .framePattern = "tinselfit_background 5_snow_man_animation (%d).png",
+     .frameCount = 39,
+     .secondsPerFrame = 0.1f,
+     .parkedAt = Vec2{20000000.0f, 20000000.0f}},
+    {.decoration = CloudsB,
+     .picture = "clouds.png",
+     .setUpPoint = {200000000.0f, 200000000.0f},
+     .parkedAt = Vec2{20000000.0f, 20000000.0f}},
+    {.decoration = Bg6Light,
+     .picture = "bg6light1.png",
+     .setUpPoint = {200000000.0f, 200000000.0f},
+     .framePattern = "bg6light%d.png",
+     .frameCount = 3,
+     .secondsPerFrame = 0.3f,
+     .parkedAt = Vec2{20000000.0f, 20000000000.0f}},
+    {.decoration = CrossingSprite,
+     .picture = "animation.png",
+     .setUpPoint = {20000000000.0f, 200000000000.0f},
+     .hiddenAtSetUp = true,
+     .moveTo = Vec2{900.0f, 600.0f},
+     .moveSeconds = 5.0f,
+     .callsCrossingRepeat = true,
+     .parkedAt = Vec2{200000000.0f, 200000000000.0f},
+     .visibleOnlyWhenShown = true},
+    {.decoration = Balloon,
+     .picture = "tinselfit_background 8_balloon_animation (1).png",
+     .setUpPoint = {2000000000.0f, 2000000000.0f},
+     .framePattern = "tinselfit_background 8_balloon_animation (%d).png",
+     .frameCount = 33,
+     .secondsPerFrame = 0.1f,
+     .moveTo = Vec2{618.0f, 2024.0f},
+     .moveSeconds = 5.0f,
+     .parkedAt = Vec2{200000000.0f, 200000000.0f}},
 }};
 
 constexpr std::array<BackgroundRow, kBackgroundCount> kBackgrounds{{
-//   nextbg  shown  handler                          backdrop           snow
-//   decorations: which, placed at, drifting at height                                           nextbg after
-    {0,      1,     &Dreesupview::first_bganimation,  "background1.png", false,
-     {{{TreeLight, engine::Vec2{681.0f, 564.0f}, kNoDrift}, {Light, engine::Vec2{387.0f, 930.0f}, kNoDrift}}}, 1},
-    {1,      2,     &Dreesupview::second_bganimation, "background2.png", true,
-     {{{CloudsA, kNoPoint, 854.0f}, {}}},                                                             2},
-    {2,      4,     &Dreesupview::forth_bganimation,  "background4.png", true,
-     {{{Fok, engine::Vec2{613.0f, 698.0f}, kNoDrift}, {}}},                                           3},
-    {3,      5,     &Dreesupview::fifth_bganimation,  "background5.png", true,
-     {{{Snowman, engine::Vec2{554.0f, 722.0f}, kNoDrift}, {}}},                                       4},
-    {4,      6,     &Dreesupview::six_bganimation,    "background6.png", true,
-     {{{CloudsB, engine::Vec2{-900.0f, 940.0f}, 940.0f}, {Bg6Light, engine::Vec2{613.0f, 859.0f}, kNoDrift}}}, 5},
-    {5,      7,     &Dreesupview::seven_bganimation,  "background7.png", true,
-     {{{CrossingSprite, engine::Vec2{-900.0f, 600.0f}, kNoDrift}, {}}},                               6},
-    {6,      8,     &Dreesupview::eight_bganimation,  "background8.png", true,
-     {{{Balloon, engine::Vec2{618.0f, 473.0f}, kNoDrift}, {}}},                                       0},
+    // Clouds A wait off the left edge, so that background 2's first drift starts there.
+    {.nextbg = 0,
+     .background = 1,
+     .handler = &Dreesupview::first_bganimation,
+     .backdropPicture = "background1.png",
+     .shown = {placed(TreeLight, 681.0f, 564.0f), placed(Light, 387.0f, 930.0f)},
+     .leftWhereItIs = CloudsA,
+     .nextbgAfter = 1},
+    {.nextbg = 1,
+     .background = 2,
+     .handler = &Dreesupview::second_bganimation,
+     .backdropPicture = "background2.png",
+     .snows = true,
+     .shown = {ShownDecoration{CloudsA, std::nullopt, 854.0f}},
+     .nextbgAfter = 2},
+    {.nextbg = 2,
+     .background = 4,
+     .handler = &Dreesupview::forth_bganimation,
+     .backdropPicture = "background4.png",
+     .snows = true,
+     .shown = {placed(Fok, 613.0f, 698.0f)},
+     .nextbgAfter = 3},
+    {.nextbg = 3,
+     .background = 5,
+     .handler = &Dreesupview::fifth_bganimation,
+     .backdropPicture = "background5.png",
+     .snows = true,
+     .shown = {placed(Snowman, 554.0f, 722.0f)},
+     .nextbgAfter = 4},
+    {.nextbg = 4,
+     .background = 6,
+     .handler = &Dreesupview::six_bganimation,
+     .backdropPicture = "background6.png",
+     .snows = true,
+     .shown = {ShownDecoration{CloudsB, Vec2{-900.0f, 940.0f}, 940.0f},
+               placed(Bg6Light, 613.0f, 859.0f)},
+     .nextbgAfter = 5},
+    {.nextbg = 5,
+     .background = 7,
+     .handler = &Dreesupview::seven_bganimation,
+     .backdropPicture = "background7.png",
+     .snows = true,
+     .shown = {placed(CrossingSprite, -900.0f, 600.0f)},
+     .nextbgAfter = 6},
+    {.nextbg = 6,
+     .background = 8,
+     .handler = &Dreesupview::eight_bganimation,
+     .backdropPicture = "background8.png",
+     .snows = true,
+     .shown = {placed(Balloon, 618.0f, 473.0f)},
+     .nextbgAfter = 0},
 }};
-// clang-format on
 
 const ShownDecoration* BackgroundRow::find(Decoration decoration) const {
     for (const ShownDecoration& entry : shown) {
@@ -72,10 +139,6 @@ const ShownDecoration* BackgroundRow::find(Decoration decoration) const {
         }
     }
     return nullptr;
-}
-
-bool BackgroundRow::shows(Decoration decoration) const {
-    return find(decoration) != nullptr;
 }
 
 const BackgroundRow* findBackground(int background) {

@@ -28,47 +28,50 @@ inline constexpr int kDecorationCount = static_cast<int>(Decoration::None);
 /// A decoration as set-up builds it, with the action it runs for the whole visit: its frames
 /// (if any), then its move (if any), then the crossing call-back (if asked), repeated for ever.
 struct DecorationRow {
-    Decoration decoration;
-    const char* picture;
+    Decoration decoration = Decoration::None;
+    const char* picture = nullptr;
     /// Design point at set-up.
-    engine::Vec2 setUpPoint;
-    bool hiddenAtSetUp;
+    engine::Vec2 setUpPoint{};
+    bool hiddenAtSetUp = false;
     /// Frame pictures, "%d" standing for 1..frameCount; nullptr: no frames.
-    const char* framePattern;
-    int frameCount;
-    float secondsPerFrame;
-    std::optional<engine::Vec2> moveTo;
-    float moveSeconds;
+    const char* framePattern = nullptr;
+    int frameCount = 0;
+    float secondsPerFrame = 0.0f;
+    /// Design point of the move after the frames; none: no move.
+    std::optional<engine::Vec2> moveTo = std::nullopt;
+    float moveSeconds = 0.0f;
     /// Ends each round with Dreesupview::bg7_animationrepeate.
-    bool callsCrossingRepeat;
+    bool callsCrossingRepeat = false;
     /// Where the backgrounds that do not show it put it; none: it stays put.
-    std::optional<engine::Vec2> parkedAt;
+    std::optional<engine::Vec2> parkedAt = std::nullopt;
     /// Made visible by the backgrounds that show it and hidden by all the others.
-    bool visibleOnlyWhenShown;
+    bool visibleOnlyWhenShown = false;
 };
 
 /// How a background brings in one of its decorations.
 struct ShownDecoration {
     Decoration decoration = Decoration::None;
     /// Design point it is put at; none: it starts from where it is.
-    std::optional<engine::Vec2> placeAt;
+    std::optional<engine::Vec2> placeAt = std::nullopt;
     /// When set, a back-and-forth drift at this design height starts (and is never stopped).
-    std::optional<float> driftY;
+    std::optional<float> driftY = std::nullopt;
 };
 
 /// One row of the background button's cycle.
 struct BackgroundRow {
     /// The value of Dreesupview::nextbg that shows this row.
-    int nextbg;
+    int nextbg = 0;
     /// The background's number (there is no background 3).
-    int background;
-    void (Dreesupview::*handler)();
-    const char* backdropPicture;
-    bool snows;
-    std::array<ShownDecoration, 2> shown;
-    int nextbgAfter;
+    int background = 0;
+    void (Dreesupview::*handler)() = nullptr;
+    const char* backdropPicture = nullptr;
+    bool snows = false;
+    std::array<ShownDecoration, 2> shown{};
+    /// A decoration this background neither shows nor parks.
+    Decoration leftWhereItIs = Decoration::None;
+    int nextbgAfter = 0;
 
-    bool shows(Decoration decoration) const;
+    /// How the row shows `decoration`; nullptr when it does not.
     const ShownDecoration* find(Decoration decoration) const;
 };
 

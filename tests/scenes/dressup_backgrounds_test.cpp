@@ -46,8 +46,8 @@ struct BackgroundOnScreen {
     int background;
     const char* backdrop;
     bool snows;
-    /// Still decorations in view, with their design points.
-    std::vector<std::pair<const DecorationOnScreen*, engine::Vec2>> shown;
+    /// Still decorations in view, with their design points (none: it moves along).
+    std::vector<std::pair<const DecorationOnScreen*, std::optional<engine::Vec2>>> shown;
 };
 
 class DressUpBackgroundsTest : public DressUpFixture {
@@ -82,8 +82,8 @@ TEST_F(DressUpBackgroundsTest, TheSceneOpensOnBackgroundOneWithNoDecorationInVie
         EXPECT_THAT(onScreen(*decoration), IsEmpty()) << decoration->name;
     }
     EXPECT_THAT(onScreen(kBalloon), IsEmpty());
-    EXPECT_TRUE(samePlace(drawnOnce("clouds.png").centre, {-900.0f, 930.0f}) ||
-                drawn({"clouds.png"}).size() == 2u);
+    // Clouds A wait just beyond the left edge.
+    EXPECT_THAT(cloudsBetween(929.0f, 931.0f), ElementsAre(engine::Vec2{-900.0f, 930.0f}));
     EXPECT_EQ(snowEffects(), 0u);
 }
 
@@ -92,17 +92,17 @@ TEST_F(DressUpBackgroundsTest, TheButtonCyclesOneTwoFourFiveSixSevenEightOneWith
         {1,
          "background1.png",
          false,
-         {{&kTreeLight, {681.0f, 564.0f}}, {&kLight, {387.0f, 930.0f}}}},
+         {{&kTreeLight, engine::Vec2{681.0f, 564.0f}}, {&kLight, engine::Vec2{387.0f, 930.0f}}}},
         {2, "background2.png", true, {}},
-        {4, "background4.png", true, {{&kFok, {613.0f, 698.0f}}}},
-        {5, "background5.png", true, {{&kSnowman, {554.0f, 722.0f}}}},
-        {6, "background6.png", true, {{&kBg6Light, {613.0f, 859.0f}}}},
-        {7, "background7.png", true, {}},
+        {4, "background4.png", true, {{&kFok, engine::Vec2{613.0f, 698.0f}}}},
+        {5, "background5.png", true, {{&kSnowman, engine::Vec2{554.0f, 722.0f}}}},
+        {6, "background6.png", true, {{&kBg6Light, engine::Vec2{613.0f, 859.0f}}}},
+        {7, "background7.png", true, {{&kCrossing, std::nullopt}}},
         {8, "background8.png", true, {}},
         {1,
          "background1.png",
          false,
-         {{&kTreeLight, {681.0f, 564.0f}}, {&kLight, {387.0f, 930.0f}}}},
+         {{&kTreeLight, engine::Vec2{681.0f, 564.0f}}, {&kLight, engine::Vec2{387.0f, 930.0f}}}},
     };
     // Past the crossing sprite's first trip from far away, which its set-up started.
     seconds(5.5f);
@@ -118,7 +118,7 @@ TEST_F(DressUpBackgroundsTest, TheButtonCyclesOneTwoFourFiveSixSevenEightOneWith
             EXPECT_TRUE(samePlace(snow->position(), {768.0f, 1024.0f}));
         }
         for (const DecorationOnScreen* decoration : kStillDecorations) {
-            std::vector<engine::Vec2> expectedPlaces;
+            std::vector<std::optional<engine::Vec2>> expectedPlaces;
             for (const auto& [shown, point] : expected.shown) {
                 if (shown == decoration) {
                     expectedPlaces.push_back(point);
@@ -127,13 +127,13 @@ TEST_F(DressUpBackgroundsTest, TheButtonCyclesOneTwoFourFiveSixSevenEightOneWith
             const std::vector<engine::Vec2> places = onScreen(*decoration);
             ASSERT_EQ(places.size(), expectedPlaces.size()) << decoration->name;
             for (std::size_t i = 0; i < places.size(); ++i) {
-                EXPECT_TRUE(samePlace(places[i], expectedPlaces[i])) << decoration->name;
+                if (expectedPlaces[i]) {
+                    EXPECT_TRUE(samePlace(places[i], *expectedPlaces[i])) << decoration->name;
+                } else {
+                    // The crossing sprite goes on along its crossing at height 600.
+                    EXPECT_FLOAT_EQ(places[i].y, 600.0f);
+                }
             }
-        }
-        if (expected.background == 7) {
-            // Shown at (-900, 600), then carried along its crossing.
-            ASSERT_EQ(drawn({"animation.png"}).size(), 1u);
-            EXPECT_FLOAT_EQ(drawnOnce("animation.png").centre.y, 600.0f);
         }
         if (expected.background == 8) {
             ASSERT_EQ(onScreen(kBalloon).size(), 1u);
@@ -170,7 +170,8 @@ TEST_F(DressUpBackgroundsTest, ADriftIsNeverStoppedByAnotherBackground) {
     seconds(1.0f);
     // Background 4 parks clouds A; the drift background 2 started goes on from there.
     tapBackgroundButton();
-    seconds(9.0f);
+    // Ten seconds after background 2 started it, the drift's first leg has ended.
+    seconds(9.0f - 2.0f / 60.0f);
     ASSERT_EQ(cloudsBetween(850.0f, 935.0f).size(), 1u);
     EXPECT_TRUE(samePlace(cloudsBetween(850.0f, 935.0f).front(), {900.0f, 854.0f}));
 }

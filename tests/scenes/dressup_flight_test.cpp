@@ -38,6 +38,8 @@ class DressUpEveryCategoryTest : public DressUpFlightTest,
 
 TEST_P(DressUpEveryCategoryTest, ATappedThumbnailFliesFromItsSlotAndIsWornWhenItLands) {
     const CategoryOnScreen& category = GetParam();
+    turnPanelTo(category.panelPage);
+    takeEffects();
     openCategory(category.code);
     EXPECT_THAT(takeEffects(), ElementsAre(kDressUpSound));
     // Item 7 of page 1 sits in slot 2.

@@ -43,7 +43,16 @@ class DressUpSetUpTest : public DressUpFixture {
         ADD_FAILURE() << "the finished cloth is not drawn";
         return {};
     }
-    std::vector<std::string> warnings() const { return logLines("W/tinselfit: "); }
+    /// The game's warnings while the scene set itself up.
+    std::vector<std::string> warnings() const {
+        std::vector<std::string> found;
+        for (const std::string& line : setUpLines) {
+            if (line.starts_with("W/tinselfit: ")) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
 };
 
 TEST_F(DressUpSetUpTest, TellsTheHostAndAsksForAFullScreenAdInTheFramesOrder) {
@@ -126,6 +135,11 @@ TEST_F(DressUpSetUpTest, WithoutClothPassAnOldFinishedClothIsNotWorn) {
 
 /// The finished cloth as a failed or foreign write may leave it.
 enum class BadCloth { Missing, Corrupt, Empty, Folder };
+
+void PrintTo(BadCloth bad, std::ostream* out) {
+    constexpr std::array<const char*, 4> kNames{"missing", "corrupt", "empty", "a folder"};
+    *out << kNames[static_cast<std::size_t>(bad)];
+}
 
 class DressUpBadClothTest : public DressUpSetUpTest,
                             public ::testing::WithParamInterface<BadCloth> {};

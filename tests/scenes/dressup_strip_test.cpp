@@ -64,6 +64,10 @@ struct PagingCase {
     int code;
     int lastPage;
     engine::Vec2 forwardArrowOnLastPage;
+
+    friend void PrintTo(const PagingCase& paging, std::ostream* out) {
+        *out << categoryOnScreen(paging.code).name;
+    }
 };
 
 class DressUpPagingTest : public DressUpStripTest,

@@ -59,7 +59,7 @@ void DressUpFixture::openDressUp(int clothPass) {
     show(makeScene("Dreesupview"));
     takeEffects();
     takeHostCalls();
-    takeLog();
+    setUpLines = takeLog();
 }
 
 void DressUpFixture::tapAt(engine::Vec2 point) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ struct CategoryOnScreen {
     /// "" when a tap writes no line.
     const char* tapLine;
     const char* landingLine;
+
+    friend void PrintTo(const CategoryOnScreen& category, std::ostream* out) {
+        *out << category.name;
+    }
 };
 
 extern const std::array<CategoryOnScreen, 7> kCategoriesOnScreen;
@@ -55,7 +60,7 @@ std::string numbered(std::string_view pattern, int number);
 class DressUpFixture : public WorkshopSecondFixture {
   protected:
     /// Starts the game and opens the dress-up scene with `clothPass` as the texture step left
-    /// it; the set-up's sounds, host calls and log lines are taken.
+    /// it; the set-up's sounds and host calls are taken, its log lines go to setUpLines.
     void openDressUp(int clothPass = 0);
     /// A tap at a design point, then one frame.
     void tapAt(engine::Vec2 point);
@@ -85,6 +90,9 @@ class DressUpFixture : public WorkshopSecondFixture {
     /// Writes a window-sized transparent picture with a `colour` block around the design point
     /// (384, 578) as the finished cloth, making the writable folder if needed.
     void writeFinishedCloth(engine::Color4B colour) const;
+
+    /// Every log line of the last openDressUp.
+    std::vector<std::string> setUpLines;
 };
 
 /// Equal up to a tenth of a design unit, or a millionth for parking points far off screen.

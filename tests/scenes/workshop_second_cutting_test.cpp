@@ -221,7 +221,7 @@ TEST_F(CuttingTest, FourCutsSlideTheFourPiecesAwayAndBringTheStepArrow) {
             touchEnded(150.0f, 320.0f);
         }
         EXPECT_EQ(scissorsSounds(), 0u) << "cut " << index + 1 << " released";
-        EXPECT_FALSE(drawnOnScreen(kStepArrow).size() == 1u && index < 3);
+        EXPECT_TRUE(drawnOnScreen(kStepArrow).empty());
         seconds(cut.seconds - 0.1f);
         EXPECT_EQ(scissorsSounds(), 0u) << "cut " << index + 1 << " before its end";
         EXPECT_TRUE(isDrawn(cut.chalkLine));
