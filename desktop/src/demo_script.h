@@ -4,7 +4,7 @@
 
 namespace desktop {
 
-/// The text of desktop/demo.script, built into the executable.
+/// The demo script joined from the fragments in desktop/demo/, built into the executable.
 std::string_view demoScriptText();
 
 /// The name the demo script goes by in messages.

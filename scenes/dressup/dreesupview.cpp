@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/log.h"
+#include "engine/particle_system.h"
 
 TINSELFIT_REGISTER_SCENE(tinselfit::Dreesupview)
 
@@ -31,7 +32,8 @@ constexpr const char* kBackgroundButtonPicture = "background-button.png";
 constexpr engine::Vec2 kCharacterPoint{369.0f, 498.0f};
 constexpr engine::Vec2 kStripPanelSetUpPoint{2000000.0f, 20000000.0f};
 constexpr engine::Vec2 kCategoryPanelPoint{683.0f, 562.0f};
-constexpr int kCharacterZ = 5;
+/// The character, both panels and the close control.
+constexpr int kCharacterAndPanelsZ = 5;
 /// The workshop suit is not scaled: the finished cloth is a window-sized picture whose cloth
 /// lands on the character's body when it is centred here.
 constexpr engine::Vec2 kWorkshopSuitPoint{372.0f, 429.0f};
@@ -76,21 +78,21 @@ void Dreesupview::resetState() {
 void Dreesupview::build() {
     backdrop_.build(*this, windowSize, xScale, yScale, [this] { bg7_animationrepeate(); });
     addFullScaleSprite("new_shadow_character.png", kCharacterPoint.x, kCharacterPoint.y,
-                       kCharacterZ);
+                       kCharacterAndPanelsZ);
     engine::Sprite* stripPanel = addFullScaleSprite("newpanal.png", kStripPanelSetUpPoint.x,
-                                                    kStripPanelSetUpPoint.y, kCharacterZ);
+                                                    kStripPanelSetUpPoint.y, kCharacterAndPanelsZ);
     addFullScaleSprite("button-panel.png", kCategoryPanelPoint.x, kCategoryPanelPoint.y,
-                       kCharacterZ);
+                       kCharacterAndPanelsZ);
     engine::Sprite* closeControl =
-        addFullScaleSprite("panel-cancle-button.png", 0.0f, 0.0f, kCharacterZ);
+        addFullScaleSprite("panel-cancle-button.png", 0.0f, 0.0f, kCharacterAndPanelsZ);
     closeControl->setPosition(kOffscreen);
     buildWornSprites();
 
     for (int code : kFlyingBuildOrder) {
-        const DressUpCategory& worn = categoryWithCode(code);
+        const DressUpCategory& flown = categoryWithCode(code);
         const engine::Vec2 slot = ItemStrip::slotPoint(1);
         engine::Sprite* flying =
-            addFullScaleSprite(numberedName(worn.flyingPicture, 1), slot.x, slot.y, kFlyingItemZ);
+            addFullScaleSprite(numberedName(flown.flyingPicture, 1), slot.x, slot.y, kFlyingItemZ);
         flying->setVisible(false);
         flyingItems_[static_cast<std::size_t>(code - 1)] = flying;
     }
@@ -121,7 +123,8 @@ std::unique_ptr<engine::Sprite> Dreesupview::makeWorkshopSuit() const {
         const std::string path = engine.files().writablePath() + kFinishedClothFile;
         // Decoded afresh every visit and kept out of the picture cache, so that a cloth saved
         // since an earlier visit is never hidden by that visit's picture.
-        if (std::optional<engine::Image> cloth = engine::decodePngFile(path)) {
+        std::optional<engine::Image> cloth = engine::decodePngFile(path);
+        if (cloth && !cloth->empty()) {
             suit = std::make_unique<engine::Sprite>(
                 std::make_shared<const engine::Texture>(path, std::move(*cloth)));
             engine.textures().removeUnused();
@@ -238,7 +241,8 @@ void Dreesupview::land(int code) {
     sparkle->setScaleX(xScale);
     sparkle->setScaleY(yScale);
     sparkle->setDuration(kSparkleSeconds);
-    sparkle_ = addChild(std::move(sparkle), kSparkleZ);
+    // Every sparkle stays in the scene until it is left.
+    addChild(std::move(sparkle), kSparkleZ);
 }
 
 void Dreesupview::change_tshirt() {

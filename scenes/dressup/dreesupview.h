@@ -8,7 +8,6 @@
 #include "dressup/backdrop.h"
 #include "dressup/dressup_categories.h"
 #include "dressup/item_strip.h"
-#include "engine/particle_system.h"
 
 namespace tinselfit {
 
@@ -118,8 +117,6 @@ class Dreesupview final : public SceneFrame<Dreesupview> {
     engine::MenuItemImage* backgroundButton_ = nullptr;
     /// The seven category buttons in code order, then the background button.
     std::array<PanelButton, kCategoryCount + 1> panelButtons_{};
-    /// The newest landing's sparkle; older ones stay in the scene until it is left.
-    engine::ParticleSystem* sparkle_ = nullptr;
 };
 
 }  // namespace tinselfit
