@@ -1,7 +1,5 @@
 #include "workshop/tailorview.h"
 
-#include <algorithm>
-
 #include "app/globals.h"
 #include "common/animations.h"
 #include "common/design_space.h"
@@ -36,7 +34,6 @@ constexpr engine::Vec2 kLandingStarsPoint{383.0f, 604.0f};
 constexpr std::array<float, 4> kSlotX{111.0f, 301.0f, 481.0f, 661.0f};
 constexpr float kSlotY = 112.0f;
 constexpr int kSlotCount = static_cast<int>(kSlotX.size());
-constexpr int kLastPage = (kClothCount - 1) / kSlotCount;
 
 constexpr int kFlyingClothZ = 10;
 constexpr int kPageButtonZ = 25;
@@ -48,11 +45,6 @@ constexpr float kLandingStarsSeconds = 0.3f;
 /// Thumbnail slot of cloth `tag`: the slot it shows in on its page.
 engine::Vec2 slotDesignPoint(int tag) {
     return {kSlotX[static_cast<std::size_t>((tag - 1) % kSlotCount)], kSlotY};
-}
-
-/// Moves a button by moving the one-item menu it sits in.
-void placeButton(engine::MenuItemImage& button, engine::Vec2 point) {
-    button.parent()->setPosition(point);
 }
 
 }  // namespace
@@ -79,7 +71,6 @@ void Tailorview::build() {
                   uiScale() * 0.8f, kPageButtonZ, [this] { nextbutton_action(); });
     pageBackButton_ = addButton("tailorprev-button.png", 0.0f, 0.0f, uiScale(), uiScale(),
                                 kPageButtonZ, [this] { previousbutton_action(); });
-    placeButton(*pageBackButton_, kOffscreen);
 
     for (int tag = 1; tag <= kClothCount; ++tag) {
         engine::Sprite* thumbnail = addFullScaleSprite(kThumbnailPicture, 0.0f, 0.0f, 0);
@@ -88,7 +79,7 @@ void Tailorview::build() {
         tintWithCloth(*thumbnail, tag);
         thumbnails_[static_cast<std::size_t>(tag - 1)] = thumbnail;
     }
-    layOutPage(0);
+    showFirstPage(panel());
 
     stepArrow_ = addSprite(kStepArrowPicture, kStepArrowPoint.x, kStepArrowPoint.y, uiScale(),
                            uiScale() * 0.8f, 0);
@@ -102,54 +93,26 @@ void Tailorview::build() {
         {"panellight1.png", "panellight2.png", "panellight3.png"}, kPanelLightSecondsPerFrame)));
 }
 
-void Tailorview::layOutPage(int page) {
-    const int firstTag = page * kSlotCount + 1;
-    const int lastTag = std::min(firstTag + kSlotCount - 1, kClothCount);
-    for (int tag = 1; tag <= kClothCount; ++tag) {
-        engine::Sprite& thumbnail = *thumbnails_[static_cast<std::size_t>(tag - 1)];
-        if (tag >= firstTag && tag <= lastTag) {
-            const engine::Vec2 slot = slotDesignPoint(tag);
-            thumbnail.setPosition(designPoint(slot.x, slot.y));
-        } else {
-            thumbnail.setPosition(kOffscreen);
-        }
-    }
+ThumbnailPanel Tailorview::panel() const {
+    return {.thumbnails = thumbnails_,
+            .slotX = kSlotX,
+            .slotY = kSlotY,
+            .forwardButton = pageForwardButton_,
+            .forwardPoint = kPageForwardPoint,
+            .backButton = pageBackButton_,
+            .backPoint = kPageBackPoint,
+            .turnSound = kButtonSound,
+            .xScale = xScale,
+            .yScale = yScale,
+            .uiScale = uiScale()};
 }
 
 void Tailorview::nextbutton_action() {
-    pageForwardButton_->runAction(pulse(uiScale()));
-    clothpage += 1;
-    if (clothpage >= 1 && clothpage <= kLastPage) {
-        audio().playEffect(kButtonSound);
-        layOutPage(clothpage);
-        if (clothpage == 1) {
-            placeButton(*pageBackButton_, designPoint(kPageBackPoint.x, kPageBackPoint.y));
-        }
-        if (clothpage == kLastPage) {
-            placeButton(*pageForwardButton_, kOffscreen);
-        }
-    }
-    if (clothpage > kLastPage) {
-        clothpage = kLastPage;
-    }
+    turnPageForward(panel(), clothpage);
 }
 
 void Tailorview::previousbutton_action() {
-    pageBackButton_->runAction(pulse(uiScale()));
-    clothpage -= 1;
-    if (clothpage >= 0 && clothpage <= kLastPage - 1) {
-        audio().playEffect(kButtonSound);
-        layOutPage(clothpage);
-        if (clothpage == kLastPage - 1) {
-            placeButton(*pageForwardButton_, designPoint(kPageForwardPoint.x, kPageForwardPoint.y));
-        }
-        if (clothpage == 0) {
-            placeButton(*pageBackButton_, kOffscreen);
-        }
-    }
-    if (clothpage < 0) {
-        clothpage = 0;
-    }
+    turnPageBack(panel(), clothpage);
 }
 
 void Tailorview::touchBegan() {

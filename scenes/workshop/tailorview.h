@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/scene_frame.h"
+#include "common/thumbnail_pages.h"
 #include "workshop/cloth_catalogue.h"
 
 namespace tinselfit {
@@ -25,8 +26,8 @@ class Tailorview final : public SceneFrame<Tailorview> {
     void build() override;
     void touchBegan() override;
 
-    /// Shows page `page`'s thumbnails in the four slots and parks every other one.
-    void layOutPage(int page);
+    /// The thumbnails in the four slots of the panel, with the page buttons.
+    ThumbnailPanel panel() const;
     void flyCloth(int tag);
 
     /// The page of thumbnails shown, 0..7.

@@ -1,6 +1,5 @@
 #include "workshop/textureview.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -32,8 +31,6 @@ constexpr engine::Vec2 kPageBackPoint{43.0f, 256.0f};
 /// The three places of the panel where thumbnails show, from the left.
 constexpr std::array<float, 3> kSlotX{121.0f, 390.0f, 645.0f};
 constexpr float kSlotY = 112.0f;
-constexpr int kSlotCount = static_cast<int>(kSlotX.size());
-constexpr int kLastPage = (textureview::kTextureCount - 1) / kSlotCount;
 
 constexpr int kPegZ = 11;
 constexpr int kClothZ = 10;
@@ -51,11 +48,6 @@ std::string texturePicture(int texture) {
     char name[48];
     std::snprintf(name, sizeof name, "santa cloth texture (%d).png", texture);
     return name;
-}
-
-/// Moves a button by moving the one-item menu it sits in.
-void placeButton(engine::MenuItemImage& button, engine::Vec2 point) {
-    button.parent()->setPosition(point);
 }
 
 }  // namespace
@@ -85,7 +77,6 @@ void textureview::build() {
                   uiScale() * 0.8f, kPageButtonZ, [this] { nextbutton_action(); });
     pageBackButton_ = addButton("tailorprev-button.png", 0.0f, 0.0f, uiScale(), uiScale(),
                                 kPageButtonZ, [this] { previousbutton_action(); });
-    placeButton(*pageBackButton_, kOffscreen);
 
     for (int texture = 1; texture <= kTextureCount; ++texture) {
         engine::Sprite* thumbnail =
@@ -100,58 +91,30 @@ void textureview::build() {
 
     panelLight->runAction(engine::repeatForever(engine::animate(
         {"panellight1.png", "panellight2.png", "panellight3.png"}, kPanelLightSecondsPerFrame)));
-    layOutPage(0);
+    showFirstPage(panel());
     stepArrow_->runAction(wobble());
 }
 
-void textureview::layOutPage(int page) {
-    const int first = page * kSlotCount + 1;
-    const int last = std::min(first + kSlotCount - 1, kTextureCount);
-    for (int texture = 1; texture <= kTextureCount; ++texture) {
-        engine::Sprite& thumbnail = *thumbnails_[static_cast<std::size_t>(texture - 1)];
-        if (texture >= first && texture <= last) {
-            const float x = kSlotX[static_cast<std::size_t>(texture - first)];
-            thumbnail.setPosition(designPoint(x, kSlotY));
-        } else {
-            thumbnail.setPosition(kOffscreen);
-        }
-    }
+ThumbnailPanel textureview::panel() const {
+    return {.thumbnails = thumbnails_,
+            .slotX = kSlotX,
+            .slotY = kSlotY,
+            .forwardButton = pageForwardButton_,
+            .forwardPoint = kPageForwardPoint,
+            .backButton = pageBackButton_,
+            .backPoint = kPageBackPoint,
+            .turnSound = kButtonSound,
+            .xScale = xScale,
+            .yScale = yScale,
+            .uiScale = uiScale()};
 }
 
 void textureview::nextbutton_action() {
-    pageForwardButton_->runAction(pulse(uiScale()));
-    texturepage += 1;
-    if (texturepage >= 1 && texturepage <= kLastPage) {
-        audio().playEffect(kButtonSound);
-        layOutPage(texturepage);
-        if (texturepage == 1) {
-            placeButton(*pageBackButton_, designPoint(kPageBackPoint.x, kPageBackPoint.y));
-        }
-        if (texturepage == kLastPage) {
-            placeButton(*pageForwardButton_, kOffscreen);
-        }
-    }
-    if (texturepage > kLastPage) {
-        texturepage = kLastPage;
-    }
+    turnPageForward(panel(), texturepage);
 }
 
 void textureview::previousbutton_action() {
-    pageBackButton_->runAction(pulse(uiScale()));
-    texturepage -= 1;
-    if (texturepage >= 0 && texturepage <= kLastPage - 1) {
-        audio().playEffect(kButtonSound);
-        layOutPage(texturepage);
-        if (texturepage == kLastPage - 1) {
-            placeButton(*pageForwardButton_, designPoint(kPageForwardPoint.x, kPageForwardPoint.y));
-        }
-        if (texturepage == 0) {
-            placeButton(*pageBackButton_, kOffscreen);
-        }
-    }
-    if (texturepage < 0) {
-        texturepage = 0;
-    }
+    turnPageBack(panel(), texturepage);
 }
 
 void textureview::touchBegan() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/scene_frame.h"
+#include "common/thumbnail_pages.h"
 
 namespace tinselfit {
 
@@ -31,8 +32,8 @@ class textureview final : public SceneFrame<textureview> {
     void build() override;
     void touchBegan() override;
 
-    /// Shows page `page`'s thumbnails in the three slots and parks every other one.
-    void layOutPage(int page);
+    /// The thumbnails in the three slots of the panel, with the page buttons.
+    ThumbnailPanel panel() const;
     void chooseTexture(int texture);
 
     /// The page of thumbnails shown, 0..3.
