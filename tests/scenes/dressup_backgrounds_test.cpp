@@ -164,16 +164,17 @@ TEST_F(DressUpBackgroundsTest, CloudsBStartAtTheLeftEdgeOnBackgroundSix) {
     EXPECT_TRUE(samePlace(cloudsB.front(), {-900.0f + 1800.0f / 600.0f, 940.0f}));
 }
 
-TEST_F(DressUpBackgroundsTest, ADriftIsNeverStoppedByAnotherBackground) {
+TEST_F(DressUpBackgroundsTest, DriftingCloudsParkedByAnotherBackgroundNeverCrossIt) {
     tapBackgroundButton();
     tapBackgroundButton();
     seconds(1.0f);
-    // Background 4 parks clouds A; the drift background 2 started goes on from there.
-    tapBackgroundButton();
-    // Ten seconds after background 2 started it, the drift's first leg has ended.
-    seconds(9.0f - 2.0f / 60.0f);
     ASSERT_EQ(cloudsBetween(850.0f, 935.0f).size(), 1u);
-    EXPECT_TRUE(samePlace(cloudsBetween(850.0f, 935.0f).front(), {900.0f, 854.0f}));
+    // Background 4 parks clouds A; the drift background 2 started goes on, out of sight.
+    tapBackgroundButton();
+    for (int second = 0; second < 20; ++second) {
+        seconds(1.0f);
+        EXPECT_THAT(cloudsBetween(850.0f, 935.0f), IsEmpty()) << second;
+    }
 }
 
 TEST_F(DressUpBackgroundsTest, FrameAnimationsRunFromSetUpWhetherShownOrNot) {
