@@ -12,6 +12,42 @@ namespace {
 /// More fingers than any device reports; ids beyond this many at once are ignored.
 constexpr std::size_t kMaxActiveTouches = 32;
 
+/// Whether a hidden node's subtree is walked.
+enum class HiddenSubtrees { Skipped, Walked };
+
+/// Every node of type Wanted in the subtree of `node`, in drawing order: the children below z 0,
+/// the node itself, then the other children.
+template <class Wanted>
+void collectInDrawingOrder(Node& node, HiddenSubtrees hidden, std::vector<Wanted*>& found) {
+    if (hidden == HiddenSubtrees::Skipped && !node.isVisible()) {
+        return;
+    }
+    const auto& children = node.children();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->zOrder() < 0; ++i) {
+        collectInDrawingOrder(*children[i], hidden, found);
+    }
+    if (auto* wanted = dynamic_cast<Wanted*>(&node)) {
+        found.push_back(wanted);
+    }
+    for (; i < children.size(); ++i) {
+        collectInDrawingOrder(*children[i], hidden, found);
+    }
+}
+
+/// The menus that can take a touch: hidden subtrees take none.
+std::vector<Menu*> menusInDrawingOrder(Node& root) {
+    std::vector<Menu*> menus;
+    collectInDrawingOrder(root, HiddenSubtrees::Skipped, menus);
+    return menus;
+}
+
+std::vector<Layer*> layersInDrawingOrder(Node& root) {
+    std::vector<Layer*> layers;
+    collectInDrawingOrder(root, HiddenSubtrees::Walked, layers);
+    return layers;
+}
+
 }  // namespace
 
 void Director::touchesBegan(const std::vector<TouchInput>& touches) {
@@ -30,45 +66,12 @@ void Director::touchesCancelled(const std::vector<TouchInput>& touches) {
     deliver(Phase::Cancelled, touches);
 }
 
-void Director::collectMenus(Node& node, std::vector<Menu*>& menus) {
-    // Drawing order; hidden subtrees take no touches.
-    if (!node.isVisible()) {
-        return;
-    }
-    const auto& children = node.children();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->zOrder() < 0; ++i) {
-        collectMenus(*children[i], menus);
-    }
-    if (auto* menu = dynamic_cast<Menu*>(&node)) {
-        menus.push_back(menu);
-    }
-    for (; i < children.size(); ++i) {
-        collectMenus(*children[i], menus);
-    }
-}
-
-void Director::collectLayers(Node& node, std::vector<Layer*>& layers) {
-    const auto& children = node.children();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->zOrder() < 0; ++i) {
-        collectLayers(*children[i], layers);
-    }
-    if (auto* layer = dynamic_cast<Layer*>(&node)) {
-        layers.push_back(layer);
-    }
-    for (; i < children.size(); ++i) {
-        collectLayers(*children[i], layers);
-    }
-}
-
 void Director::deliver(Phase phase, const std::vector<TouchInput>& inputs) {
     // During a slide no touch reaches either scene; touches that began then stay unheard.
     if (!running_ || incoming_ || inputs.empty()) {
         return;
     }
-    std::vector<Menu*> menus;
-    collectMenus(*running_, menus);
+    std::vector<Menu*> menus = menusInDrawingOrder(*running_);
     // Topmost first.
     std::reverse(menus.begin(), menus.end());
 
@@ -133,9 +136,7 @@ void Director::deliver(Phase phase, const std::vector<TouchInput>& inputs) {
     }
 
     if (!forLayers.empty()) {
-        std::vector<Layer*> layers;
-        collectLayers(*running_, layers);
-        for (Layer* layer : layers) {
+        for (Layer* layer : layersInDrawingOrder(*running_)) {
             // A handler before this one may have taken it out or switched it off.
             if (!layer->isRunning() || !layer->isTouchEnabled()) {
                 continue;
@@ -163,9 +164,7 @@ void Director::backKey() {
     if (!running_) {
         return;
     }
-    std::vector<Layer*> layers;
-    collectLayers(*running_, layers);
-    for (Layer* layer : layers) {
+    for (Layer* layer : layersInDrawingOrder(*running_)) {
         if (layer->isRunning() && layer->isBackKeyEnabled()) {
             layer->onBackKey();
         }

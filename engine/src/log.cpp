@@ -40,9 +40,13 @@ char logLevelLetter(LogLevel level) {
     return 'I';
 }
 
-void setLogSink(LogSink* sink) { activeSink = sink; }
+void setLogSink(LogSink* sink) {
+    activeSink = sink;
+}
 
-LogSink& logSink() { return activeSink ? *activeSink : defaultSink(); }
+LogSink& logSink() {
+    return activeSink ? *activeSink : defaultSink();
+}
 
 void logf(LogLevel level, const char* tag, const char* format, ...) {
     char stackBuffer[512];
@@ -58,7 +62,8 @@ void logf(LogLevel level, const char* tag, const char* format, ...) {
     }
     if (static_cast<std::size_t>(needed) < sizeof stackBuffer) {
         va_end(copy);
-        logSink().write(level, tag, std::string_view(stackBuffer, static_cast<std::size_t>(needed)));
+        logSink().write(level, tag,
+                        std::string_view(stackBuffer, static_cast<std::size_t>(needed)));
         return;
     }
     std::string message(static_cast<std::size_t>(needed) + 1, '\0');
@@ -88,8 +93,12 @@ void CapturingLogSink::clear() {
     lines_.clear();
 }
 
-ScopedLogSink::ScopedLogSink(LogSink& sink) : previous_(activeSink) { activeSink = &sink; }
+ScopedLogSink::ScopedLogSink(LogSink& sink) : previous_(activeSink) {
+    activeSink = &sink;
+}
 
-ScopedLogSink::~ScopedLogSink() { activeSink = previous_; }
+ScopedLogSink::~ScopedLogSink() {
+    activeSink = previous_;
+}
 
 }  // namespace engine

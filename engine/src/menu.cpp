@@ -57,37 +57,35 @@ void Menu::touchEnded(const Touch& touch) {
     if (!isTracking(touch.id)) {
         return;
     }
-    tracking_ = false;
-    if (selectedItem_ != nullptr) {
-        selectedItem_->unselect();
-        selectedItem_ = nullptr;
-    }
+    stopTracking();
     if (MenuItemImage* item = itemAt(touch.location)) {
         item->activate();
     }
 }
 
 void Menu::touchCancelled(const Touch& touch) {
-    if (!isTracking(touch.id)) {
-        return;
-    }
-    tracking_ = false;
-    if (selectedItem_ != nullptr) {
-        selectedItem_->unselect();
-        selectedItem_ = nullptr;
+    if (isTracking(touch.id)) {
+        stopTracking();
     }
 }
 
 void Menu::onChildDetached(Node& child) {
     if (&child == selectedItem_) {
-        selectedItem_->unselect();
-        selectedItem_ = nullptr;
+        dropSelection();
     }
 }
 
 void Menu::onExit() {
     Node::onExit();
+    stopTracking();
+}
+
+void Menu::stopTracking() {
     tracking_ = false;
+    dropSelection();
+}
+
+void Menu::dropSelection() {
     if (selectedItem_ != nullptr) {
         selectedItem_->unselect();
         selectedItem_ = nullptr;

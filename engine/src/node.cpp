@@ -238,14 +238,7 @@ Rect Node::boundingBox() const {
     const Vec2 corners[4] = {t.apply({0.0f, 0.0f}), t.apply({contentSize_.width, 0.0f}),
                              t.apply({contentSize_.width, contentSize_.height}),
                              t.apply({0.0f, contentSize_.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {{minX, minY}, {maxX - minX, maxY - minY}};
+    return boundingRect(corners);
 }
 
 ActionManager& Node::actionManager() {

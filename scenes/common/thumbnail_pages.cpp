@@ -11,7 +11,7 @@ namespace tinselfit {
 namespace {
 
 int slotCount(const ThumbnailPanel& panel) {
-    return static_cast<int>(panel.slotX.size());
+    return static_cast<int>(panel.places.slotX.size());
 }
 
 int thumbnailCount(const ThumbnailPanel& panel) {
@@ -22,23 +22,18 @@ engine::Vec2 windowPoint(const ThumbnailPanel& panel, engine::Vec2 design) {
     return {design.x * panel.xScale, design.y * panel.yScale};
 }
 
+/// Moves a button by moving the one-item menu it sits in; `point` is in the layer's space.
 void placeButton(engine::MenuItemImage& button, engine::Vec2 point) {
     button.parent()->setPosition(point);
 }
 
 void playTurnSound(const ThumbnailPanel& panel) {
-    engine::Engine::current().audio().playEffect(panel.turnSound);
+    engine::Engine::current().audio().playEffect(panel.places.turnSound);
 }
 
-}  // namespace
-
+/// The page that holds the last thumbnail.
 int lastPage(const ThumbnailPanel& panel) {
     return (thumbnailCount(panel) - 1) / slotCount(panel);
-}
-
-void showFirstPage(const ThumbnailPanel& panel) {
-    placeButton(*panel.backButton, kOffscreen);
-    layOutPage(panel, 0);
 }
 
 void layOutPage(const ThumbnailPanel& panel, int page) {
@@ -47,12 +42,19 @@ void layOutPage(const ThumbnailPanel& panel, int page) {
     for (int k = 1; k <= thumbnailCount(panel); ++k) {
         engine::Sprite& thumbnail = *panel.thumbnails[static_cast<std::size_t>(k - 1)];
         if (k >= first && k <= last) {
-            const float x = panel.slotX[static_cast<std::size_t>(k - first)];
-            thumbnail.setPosition(windowPoint(panel, {x, panel.slotY}));
+            const float x = panel.places.slotX[static_cast<std::size_t>(k - first)];
+            thumbnail.setPosition(windowPoint(panel, {x, panel.places.slotY}));
         } else {
             thumbnail.setPosition(kOffscreen);
         }
     }
+}
+
+}  // namespace
+
+void showFirstPage(const ThumbnailPanel& panel) {
+    placeButton(*panel.backButton, kOffscreen);
+    layOutPage(panel, 0);
 }
 
 void turnPageForward(const ThumbnailPanel& panel, int& page) {
@@ -63,7 +65,7 @@ void turnPageForward(const ThumbnailPanel& panel, int& page) {
         playTurnSound(panel);
         layOutPage(panel, page);
         if (page == 1) {
-            placeButton(*panel.backButton, windowPoint(panel, panel.backPoint));
+            placeButton(*panel.backButton, windowPoint(panel, panel.places.backPoint));
         }
         if (page == last) {
             placeButton(*panel.forwardButton, kOffscreen);
@@ -80,7 +82,7 @@ void turnPageBack(const ThumbnailPanel& panel, int& page) {
         playTurnSound(panel);
         layOutPage(panel, page);
         if (page == last - 1) {
-            placeButton(*panel.forwardButton, windowPoint(panel, panel.forwardPoint));
+            placeButton(*panel.forwardButton, windowPoint(panel, panel.places.forwardPoint));
         }
         if (page == 0) {
             placeButton(*panel.backButton, kOffscreen);

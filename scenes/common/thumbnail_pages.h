@@ -8,38 +8,38 @@
 
 namespace tinselfit {
 
+/// Where a thumbnail panel shows its pieces, in design space, and how a page turn sounds: one
+/// constant row per scene.
+struct ThumbnailPlaces {
+    /// The slots' X from the left, all at slotY; a page fills them in thumbnail order.
+    std::span<const float> slotX;
+    float slotY;
+    /// Where each page button stands while it can be used; otherwise it is parked at kOffscreen.
+    engine::Vec2 forwardPoint;
+    engine::Vec2 backPoint;
+    const char* turnSound;
+};
+
 /// A panel that shows a long row of thumbnails a page at a time in a few slots, turned by a
 /// page-forward and a page-back button. The scene owns every piece and keeps the page number as
 /// its own int field; the functions below read and step it.
 struct ThumbnailPanel {
+    ThumbnailPlaces places;
     /// Thumbnail k (from 1) at index k - 1.
     std::span<engine::Sprite* const> thumbnails;
-    /// The slots' design X from the left, all at slotY; a page fills them in thumbnail order.
-    std::span<const float> slotX;
-    float slotY;
-    /// Each button sits alone in a one-item menu, which is what moves. A button stands at its
-    /// design point while it can be used and is parked at kOffscreen otherwise.
+    /// Each button sits alone in a one-item menu, which is what moves.
     engine::MenuItemImage* forwardButton;
-    engine::Vec2 forwardPoint;
     engine::MenuItemImage* backButton;
-    engine::Vec2 backPoint;
-    /// The effect played on every page turn.
-    const char* turnSound;
     /// The scene's design-to-window scales and its button scale (uiScale).
     float xScale;
     float yScale;
     float uiScale;
 };
 
-/// The last page: the one that holds the last thumbnail.
-int lastPage(const ThumbnailPanel& panel);
-
-/// Page 0 in the slots and the page-back button parked: how a panel opens.
+/// Page 0 in the slots and the page-back button parked: how a panel opens. A page shows
+/// thumbnails page * slots + 1 onwards in the slots, in order; every other thumbnail is parked at
+/// kOffscreen, where touches cannot reach it.
 void showFirstPage(const ThumbnailPanel& panel);
-
-/// Thumbnails page * slots + 1 up to the last that fits go into the slots in order; every other
-/// thumbnail is parked at kOffscreen, where touches cannot reach it.
-void layOutPage(const ThumbnailPanel& panel, int page);
 
 /// The page-forward button's press: it pulses and `page` goes up by one. A page that exists is
 /// laid out with the turn sound; the page-back button comes back on page 1 and the forward button

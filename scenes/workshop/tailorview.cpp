@@ -34,6 +34,11 @@ constexpr engine::Vec2 kLandingStarsPoint{383.0f, 604.0f};
 constexpr std::array<float, 4> kSlotX{111.0f, 301.0f, 481.0f, 661.0f};
 constexpr float kSlotY = 112.0f;
 constexpr int kSlotCount = static_cast<int>(kSlotX.size());
+constexpr ThumbnailPlaces kThumbnailPlaces{.slotX = kSlotX,
+                                           .slotY = kSlotY,
+                                           .forwardPoint = kPageForwardPoint,
+                                           .backPoint = kPageBackPoint,
+                                           .turnSound = kButtonSound};
 
 constexpr int kFlyingClothZ = 10;
 constexpr int kPageButtonZ = 25;
@@ -94,14 +99,10 @@ void Tailorview::build() {
 }
 
 ThumbnailPanel Tailorview::panel() const {
-    return {.thumbnails = thumbnails_,
-            .slotX = kSlotX,
-            .slotY = kSlotY,
+    return {.places = kThumbnailPlaces,
+            .thumbnails = thumbnails_,
             .forwardButton = pageForwardButton_,
-            .forwardPoint = kPageForwardPoint,
             .backButton = pageBackButton_,
-            .backPoint = kPageBackPoint,
-            .turnSound = kButtonSound,
             .xScale = xScale,
             .yScale = yScale,
             .uiScale = uiScale()};

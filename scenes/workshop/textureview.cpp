@@ -31,6 +31,11 @@ constexpr engine::Vec2 kPageBackPoint{43.0f, 256.0f};
 /// The three places of the panel where thumbnails show, from the left.
 constexpr std::array<float, 3> kSlotX{121.0f, 390.0f, 645.0f};
 constexpr float kSlotY = 112.0f;
+constexpr ThumbnailPlaces kThumbnailPlaces{.slotX = kSlotX,
+                                           .slotY = kSlotY,
+                                           .forwardPoint = kPageForwardPoint,
+                                           .backPoint = kPageBackPoint,
+                                           .turnSound = kButtonSound};
 
 constexpr int kPegZ = 11;
 constexpr int kClothZ = 10;
@@ -96,14 +101,10 @@ void textureview::build() {
 }
 
 ThumbnailPanel textureview::panel() const {
-    return {.thumbnails = thumbnails_,
-            .slotX = kSlotX,
-            .slotY = kSlotY,
+    return {.places = kThumbnailPlaces,
+            .thumbnails = thumbnails_,
             .forwardButton = pageForwardButton_,
-            .forwardPoint = kPageForwardPoint,
             .backButton = pageBackButton_,
-            .backPoint = kPageBackPoint,
-            .turnSound = kButtonSound,
             .xScale = xScale,
             .yScale = yScale,
             .uiScale = uiScale()};

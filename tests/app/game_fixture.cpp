@@ -40,12 +40,17 @@ GameFixture::~GameFixture() {
 }
 
 void GameFixture::launch(int width, int height) {
+    launch(renderer, {resourceFolder.string()}, width, height);
+}
+
+void GameFixture::launch(engine::Renderer& drawing, const std::vector<std::string>& resourceFolders,
+                         int width, int height) {
     PlatformSetup setup;
-    setup.renderer = &renderer;
+    setup.renderer = &drawing;
     setup.audio = &audio;
     setup.host = &host;
     setup.messageBox = &messageBox;
-    setup.resourceFolders = {resourceFolder.string()};
+    setup.resourceFolders = resourceFolders;
     setup.writableFolder = writableFolder.string();
     configurePlatform(setup);
     nativeInit(width, height);

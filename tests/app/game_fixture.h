@@ -33,6 +33,10 @@ class GameFixture : public ::testing::Test {
 
     /// configurePlatform and the first nativeInit, at the given surface size.
     void launch(int width = 768, int height = 1024);
+    /// The same, drawing with `drawing` and reading resources from `resourceFolders` in that
+    /// order.
+    void launch(engine::Renderer& drawing, const std::vector<std::string>& resourceFolders,
+                int width = 768, int height = 1024);
     /// Advances the game by whole frames of 1/60 s.
     void frames(int count);
     void touchBegan(float designX, float designY, int id = 0);

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "readable_test_name.h"
+
 namespace desktop {
 namespace {
 
@@ -37,6 +43,15 @@ TEST(Options, RecordsInTheWindow) {
 struct Refused {
     std::vector<std::string> arguments;
     const char* error;
+
+    std::string commandLine() const {
+        std::string line;
+        for (const std::string& argument : arguments) {
+            line += (line.empty() ? "" : " ") + testing::PrintToString(argument);
+        }
+        return line;
+    }
+    friend void PrintTo(const Refused& c, std::ostream* out) { *out << c.commandLine(); }
 };
 
 class RefusedCommandLine : public testing::TestWithParam<Refused> {};
@@ -60,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--size takes WIDTHxHEIGHT in pixels, e.g. 768x1024, not '8193x10'"},
         Refused{{"--script", "a"}, "--script plays without a window: add --headless"},
         Refused{{"--headless", "--record", "r"},
-                "--record records a session in the window; a headless run plays a script"}));
+                "--record records a session in the window; a headless run plays a script"}),
+    [](const testing::TestParamInfo<Refused>& c) {
+        return readableTestName(c.param.commandLine());
+    });
 
 }  // namespace
 }  // namespace desktop

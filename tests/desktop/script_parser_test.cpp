@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "readable_test_name.h"
+
 namespace desktop {
 namespace {
 
@@ -15,6 +20,10 @@ Command onlyCommand(const std::string& text) {
 struct WellFormed {
     const char* text;
     Command command;
+
+    friend void PrintTo(const WellFormed& c, std::ostream* out) {
+        *out << testing::PrintToString(std::string(c.text));
+    }
 };
 
 class WellFormedLine : public testing::TestWithParam<WellFormed> {};
@@ -49,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         WellFormed{"shot 01-splash_screen.v2", command::Shot{"01-splash_screen.v2"}},
         WellFormed{"  \ttap 1 2   # a comment\r", command::Tap{{1.0f, 2.0f}}},
         WellFormed{"host ScaleMyView 90 # bar at the top",
-                   command::HostCall{HostMethod::ScaleMyView, "90"}}));
+                   command::HostCall{HostMethod::ScaleMyView, "90"}}),
+    [](const testing::TestParamInfo<WellFormed>& c) { return readableTestName(c.param.text); });
 
 TEST(ScriptParser, SkipsBlankAndCommentLinesAndKeepsLineNumbers) {
     const ParsedScript parsed =
@@ -80,6 +90,10 @@ struct Malformed {
     const char* text;
     int line;
     const char* message;
+
+    friend void PrintTo(const Malformed& c, std::ostream* out) {
+        *out << testing::PrintToString(std::string(c.text));
+    }
 };
 
 class MalformedScript : public testing::TestWithParam<Malformed> {};
@@ -119,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"shot ../escape", 1,
                   "'../escape' is not a shot name (letters, digits, '-', '_' and '.', up to 64)"},
         Malformed{"shot", 1, "expected: shot NAME"},
-        Malformed{"tap\x01 1 2", 1, "unknown command 'tap?'"}));
+        Malformed{"tap\x01 1 2", 1, "unknown command 'tap?'"}),
+    [](const testing::TestParamInfo<Malformed>& c) { return readableTestName(c.param.text); });
 
 TEST(ScriptParser, StopsAtTheFirstFault) {
     const ParsedScript parsed = parseScript("tap 1 2\nfly\nswim", "s");

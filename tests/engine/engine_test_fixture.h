@@ -15,6 +15,7 @@
 #include "engine/message_box.h"
 #include "engine/recording_renderer.h"
 #include "engine/texture.h"
+#include "temp_folder.h"
 
 namespace engine::testing {
 
@@ -30,37 +31,6 @@ inline Image solidImage(int width, int height, Color4B color) {
     }
     return image;
 }
-
-/// A temporary folder, removed with everything in it at the end of the test.
-class TempFolder {
-  public:
-    TempFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tinselfit-engine-") +
-                           (info ? info->test_suite_name() : "x") + "-" +
-                           (info ? info->name() : "y");
-        for (char& c : name) {
-            if (c == '/') {
-                c = '_';
-            }
-        }
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string path() const { return path_.string(); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
 
 /// An engine on the recording renderer with a 768 x 1024 design stretched over a surface of the
 /// same size, installed for the test, with the log captured.

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,37 +11,16 @@
 
 #include "engine/image.h"
 #include "engine/log.h"
+#include "file_size_limit.h"
+#include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Color4B;
 using engine::Image;
-
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tinselfit-png-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::permissions(path_, fs::perms::owner_all, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-  private:
-    fs::path path_;
-};
+using engine::testing::FileSizeLimit;
+using engine::testing::TempFolder;
 
 std::vector<std::uint8_t> readBytes(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -224,7 +200,7 @@ TEST(PngDecode, EveryColourTypeBecomesStraightRgba) {
 }
 
 TEST(PngDecode, ReadsAFileFromDisk) {
-    TemporaryFolder folder;
+    TempFolder folder;
     const DecodeCase c = decodeCases().front();
     writeBytes(folder.path() / "picture.png", writeFixture(c.fixture));
 
@@ -236,7 +212,7 @@ TEST(PngDecode, ReadsAFileFromDisk) {
 }
 
 TEST(PngDecode, MissingOrBrokenFilesGiveNothing) {
-    TemporaryFolder folder;
+    TempFolder folder;
     const std::vector<std::uint8_t> good = writeFixture(decodeCases().front().fixture);
     std::vector<std::uint8_t> flipped = good;
     flipped[flipped.size() - 20] ^= 0xFF;  // inside the image data: its checksum fails
@@ -294,7 +270,7 @@ TEST(PngEncode, AnEmptyImageEncodesToNothing) {
 }
 
 TEST(PngWrite, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
-    TemporaryFolder folder;
+    TempFolder folder;
     const fs::path path = folder.path() / "cloth.png";
     ASSERT_TRUE(engine::writePngFileAtomic(sampleFrame(4, 4), path.string()));
 
@@ -319,7 +295,7 @@ FailedWrite writeCapturingLog(const Image& image, const fs::path& path) {
 }
 
 TEST(PngWrite, AMissingFolderFailsWithOneLineNamingThePath) {
-    TemporaryFolder folder;
+    TempFolder folder;
     const fs::path path = folder.path() / "no-such-folder" / "cloth.png";
 
     const FailedWrite result = writeCapturingLog(sampleFrame(4, 4), path);
@@ -330,28 +306,8 @@ TEST(PngWrite, AMissingFolderFailsWithOneLineNamingThePath) {
         << result.log[0];
 }
 
-// A full disk: every write past the limit fails, the test's own output included.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-
-  private:
-    rlimit previous_{};
-    sighandler_t previousHandler_;
-};
-
 TEST(PngWrite, AFailedWriteKeepsTheOldFileAndRemovesTheTemporaryOne) {
-    TemporaryFolder folder;
+    TempFolder folder;
     const fs::path path = folder.path() / "Image_Save.png";
     ASSERT_TRUE(engine::writePngFileAtomic(sampleFrame(4, 4), path.string()));
     const std::vector<std::uint8_t> oldBytes = readBytes(path);
@@ -372,7 +328,7 @@ TEST(PngWrite, AReadOnlyFolderKeepsTheOldFile) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "permissions do not bind the superuser";
     }
-    TemporaryFolder folder;
+    TempFolder folder;
     const fs::path path = folder.path() / "Image_Save.png";
     ASSERT_TRUE(engine::writePngFileAtomic(sampleFrame(4, 4), path.string()));
     const std::vector<std::uint8_t> oldBytes = readBytes(path);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,30 +12,26 @@
 
 #include "engine/log.h"
 #include "engine/store.h"
+#include "file_size_limit.h"
+#include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Store;
+using engine::testing::FileSizeLimit;
+using engine::testing::TempFolder;
 
 class StoreTest : public ::testing::Test {
   protected:
-    StoreTest() {
-        std::string pattern = (fs::temp_directory_path() / "tinselfit-store-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        path_ = (folder_ / "UserDefault.sqlite").string();
-    }
-    ~StoreTest() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
+    StoreTest() : path_(folder_.file("UserDefault.sqlite")) {}
 
     std::unique_ptr<Store> openCapturingLog() {
         engine::ScopedLogSink scope(log_);
         return Store::open(path_);
     }
 
-    fs::path folder_;
+    TempFolder folder_;
     std::string path_;
     engine::CapturingLogSink log_;
 };
@@ -186,26 +180,6 @@ TEST_F(StoreTest, BothConnectionsWritingAtOnceLoseNothing) {
     }
 }
 
-// A full disk: every write past the limit fails, the test's own output included.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-
-  private:
-    rlimit previous_{};
-    sighandler_t previousHandler_;
-};
-
 TEST_F(StoreTest, ASetThatCannotBeWrittenIsKeptAndWrittenByTheNextFlush) {
     const auto store = openCapturingLog();
     float readWhileFull = 0.0f;
@@ -242,7 +216,7 @@ TEST_F(StoreTest, ACorruptFileIsMovedAsideAndANewStoreBegun) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(folder_ / "UserDefault.sqlite.corrupt-1");
+        fs::remove(folder_.path() / "UserDefault.sqlite.corrupt-1");
         writeFile(path_, c.bytes);
         log_.clear();
 
@@ -271,7 +245,7 @@ TEST_F(StoreTest, EachCorruptFileGetsItsOwnName) {
 }
 
 TEST_F(StoreTest, WithNoWritableFolderTheStoreLivesInMemory) {
-    path_ = (folder_ / "no-such-folder" / "UserDefault.sqlite").string();
+    path_ = (folder_.path() / "no-such-folder" / "UserDefault.sqlite").string();
 
     const auto store = openCapturingLog();
     store->setBool("Ad_Gravity_Bottom", true);
@@ -282,7 +256,7 @@ TEST_F(StoreTest, WithNoWritableFolderTheStoreLivesInMemory) {
     ASSERT_EQ(log_.lines().size(), 1u);
     EXPECT_EQ(log_.lines()[0].rfind("E/engine: store " + path_ + " cannot be opened", 0), 0u)
         << log_.lines()[0];
-    EXPECT_FALSE(fs::exists(folder_ / "no-such-folder"));
+    EXPECT_FALSE(fs::exists(folder_.path() / "no-such-folder"));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/entry_points.h"
 #include "app/game_lifetime.h"
 #include "engine/director.h"
 #include "engine/egl_headless_context.h"
@@ -34,17 +33,6 @@ using ::testing::StartsWith;
 
 constexpr const char* kSharedFile = "Image_Save.png";
 constexpr const char* kShareCall = "AndroidJNI.SaveImageAndroidJNI(Image_Save.png)";
-
-engine::Rect boundsOf(const engine::Quad& quad) {
-    float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
-    for (const engine::Vec2& corner : quad.corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return {{minX, minY}, {maxX - minX, maxY - minY}};
-}
 
 class Sharing : public MainMenuTest {
   protected:
@@ -115,7 +103,7 @@ TEST_F(Sharing, ThePictureShowsTheMenuWithoutTheLightThePlayButtonAndThePanel) {
     const engine::Rect picture{{0.0f, 0.0f}, {768.0f, 1024.0f}};
     std::set<std::string> inPicture;
     for (const engine::Quad& quad : renderer.lastQuads()) {
-        if (picture.intersects(boundsOf(quad))) {
+        if (picture.intersects(engine::boundingRect(quad.corners))) {
             inPicture.insert(quad.texture->name());
         }
     }
@@ -209,15 +197,7 @@ class SharingOnGles2 : public Sharing {
             GTEST_SKIP() << "no GLES 2.0 context on this machine";
         }
         gles2 = std::make_unique<engine::Gles2Renderer>(*context);
-        PlatformSetup setup;
-        setup.renderer = gles2.get();
-        setup.audio = &audio;
-        setup.host = &host;
-        setup.messageBox = &messageBox;
-        setup.resourceFolders = {resourceFolder.string()};
-        setup.writableFolder = writableFolder.string();
-        configurePlatform(setup);
-        nativeInit(768, 1024);
+        launch(*gles2, {resourceFolder.string()});
     }
     // The game goes before the renderer and its context.
     void TearDown() override { endGame(); }

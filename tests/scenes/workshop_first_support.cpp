@@ -19,16 +19,10 @@ std::unique_ptr<engine::Scene> chalkDesignStandIn() {
 }
 
 DrawnPicture describe(const engine::Quad& quad) {
-    float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
-    for (const engine::Vec2& corner : quad.corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
+    const engine::Rect bounds = engine::boundingRect(quad.corners);
     return {quad.texture->name(),
-            {(minX + maxX) * 0.5f, (minY + maxY) * 0.5f},
-            {maxX - minX, maxY - minY},
+            bounds.center(),
+            bounds.size,
             {quad.color.r, quad.color.g, quad.color.b},
             quad.color.a};
 }

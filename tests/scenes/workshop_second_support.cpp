@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <map>
 
-#include "app/entry_points.h"
 #include "app/globals.h"
 #include "common/scene_registry.h"
 
@@ -44,15 +43,7 @@ WorkshopSecondFixture::WorkshopSecondFixture() {
 
 void WorkshopSecondFixture::startWith(engine::Renderer& drawing,
                                       const std::vector<std::string>& resourceFolders) {
-    PlatformSetup setup;
-    setup.renderer = &drawing;
-    setup.audio = &audio;
-    setup.host = &host;
-    setup.messageBox = &messageBox;
-    setup.resourceFolders = resourceFolders;
-    setup.writableFolder = writableFolder.string();
-    configurePlatform(setup);
-    nativeInit(768, 1024);
+    launch(drawing, resourceFolders);
     frames(1);
 }
 

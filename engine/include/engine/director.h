@@ -12,8 +12,6 @@
 
 namespace engine {
 
-class Layer;
-class Menu;
 class Node;
 class Renderer;
 class Scene;
@@ -121,8 +119,6 @@ class Director {
     void announce(Scene& scene);
     void draw();
     void deliver(Phase phase, const std::vector<TouchInput>& inputs);
-    static void collectMenus(Node& node, std::vector<Menu*>& menus);
-    static void collectLayers(Node& node, std::vector<Layer*>& layers);
     void destroyDeferred();
     void runQueuedCalls();
 

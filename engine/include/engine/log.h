@@ -14,7 +14,7 @@ char logLevelLetter(LogLevel level);
 
 /// Where log lines go. One sink is active per process, as on the platform log.
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void write(LogLevel level, std::string_view tag, std::string_view message) = 0;
 };
@@ -29,31 +29,31 @@ void logf(LogLevel level, const char* tag, const char* format, ...)
 
 /// Writes `L/TAG: message` lines to stderr.
 class StderrLogSink final : public LogSink {
-public:
+  public:
     void write(LogLevel level, std::string_view tag, std::string_view message) override;
 };
 
 /// Keeps every line as `L/TAG: message`, for tests.
 class CapturingLogSink final : public LogSink {
-public:
+  public:
     void write(LogLevel level, std::string_view tag, std::string_view message) override;
     std::vector<std::string> lines() const;
     void clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
 };
 
 /// Installs a sink for the lifetime of the scope and restores the previous one after.
 class ScopedLogSink {
-public:
+  public:
     explicit ScopedLogSink(LogSink& sink);
     ~ScopedLogSink();
     ScopedLogSink(const ScopedLogSink&) = delete;
     ScopedLogSink& operator=(const ScopedLogSink&) = delete;
 
-private:
+  private:
     LogSink* previous_;
 };
 

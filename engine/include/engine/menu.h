@@ -93,6 +93,11 @@ class Menu : public Node {
     void onExit() override;
 
   private:
+    /// Lets go of the tracked touch and of the pressed look.
+    void stopTracking();
+    /// The pressed item, if any, shows its normal look again and is forgotten.
+    void dropSelection();
+
     bool enabled_ = true;
     bool tracking_ = false;
     int trackedTouch_ = 0;

@@ -54,7 +54,7 @@ struct DrawCall {
 
 /// An off-screen target of a fixed pixel size. Created by a renderer and only usable with it.
 class RenderTargetSurface {
-public:
+  public:
     virtual ~RenderTargetSurface() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
@@ -62,7 +62,7 @@ public:
 
 /// Draws textured quads. The director builds one frame a call, in drawing order.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     /// The drawing surface's size in pixels; the design area is stretched over all of it.

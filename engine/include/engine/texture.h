@@ -12,7 +12,7 @@ namespace engine {
 /// A picture that sprites share. It keeps its decoded pixels so that the renderer can upload
 /// it again after the graphics context is lost.
 class Texture {
-public:
+  public:
     Texture(std::string name, Image pixels, bool placeholder = false);
 
     const std::string& name() const { return name_; }
@@ -33,7 +33,7 @@ public:
     /// renderer gives it.
     mutable std::shared_ptr<void> device;
 
-private:
+  private:
     std::string name_;
     Image pixels_;
     bool placeholder_ = false;
