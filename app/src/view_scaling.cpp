@@ -65,6 +65,13 @@ void scaleViewFromHost(const std::string& text) {
                      kLoggedTextBytes, text.c_str());
         return;
     }
+    if (number->value < 1) {
+        // Zero would squeeze the game to nothing; a negative share would turn it upside down.
+        engine::logf(engine::LogLevel::Warn, kGameLogTag,
+                     "ScaleMyView: \"%.*s\" leaves the game no room; the view keeps its scale",
+                     kLoggedTextBytes, text.c_str());
+        return;
+    }
     if (number->clamped) {
         engine::logf(engine::LogLevel::Warn, kGameLogTag,
                      "ScaleMyView: \"%.*s\" is beyond an int; taking %d", kLoggedTextBytes,

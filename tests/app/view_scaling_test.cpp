@@ -108,6 +108,32 @@ TEST_F(ScaleMyViewTest, ATextWithoutANumberChangesNothing) {
     EXPECT_FLOAT_EQ(scaleRatio(), 1.0f);
 }
 
+struct NoRoomCase {
+    const char* text;
+    bool barAtBottom;
+};
+
+class ScaleMyViewNoRoomTest : public ScaleMyViewTest,
+                              public ::testing::WithParamInterface<NoRoomCase> {};
+
+// Zero would squeeze the game to nothing and a negative share would turn it upside down.
+TEST_P(ScaleMyViewNoRoomTest, APercentageBelowOneKeepsTheGameAsItIs) {
+    writeStoreBoolAsHost("Ad_Gravity_Bottom", GetParam().barAtBottom);
+    ScaleMyView(GetParam().text);
+    const std::vector<std::string> lines = gameLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], ::testing::HasSubstr("leaves the game no room"));
+    finishScaling();
+    EXPECT_EQ(runningScene().scaleY(), 1.0f);
+    EXPECT_EQ(runningScene().scaleX(), 1.0f);
+    EXPECT_EQ(ScalePixels, 100.0f);
+    EXPECT_FLOAT_EQ(scaleRatio(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ScaleMyViewNoRoomTest,
+                         ::testing::Values(NoRoomCase{"0", false}, NoRoomCase{"0", true},
+                                           NoRoomCase{"-50", false}, NoRoomCase{"-50", true}));
+
 TEST_F(ScaleMyViewTest, ANumberBeyondAnIntIsClamped) {
     ScaleMyView("99999999999");
     const std::vector<std::string> lines = gameLines();
