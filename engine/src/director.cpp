@@ -164,11 +164,12 @@ void Director::frame(float dt) {
 void Director::draw() {
     renderer_.beginFrame(windowSize(), clearColor_);
     const Affine root;
-    if (incoming_) {
-        incoming_->visit(renderer_, root);
-    }
     if (running_) {
         running_->visit(renderer_, root);
+    }
+    // The scene sliding in covers whatever of the outgoing one reaches past its edge (particles).
+    if (incoming_) {
+        incoming_->visit(renderer_, root);
     }
     renderer_.endFrame();
 }

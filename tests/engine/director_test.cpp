@@ -142,7 +142,8 @@ TEST_F(DirectorTest, ASlideBringsTheNewSceneInFromTheRightInOneSecond) {
     EXPECT_EQ(director().runningScene()->name(), "HelloWorld");
     EXPECT_NEAR(tailorSprite->convertToWorldSpace({5.0f, 5.0f}).x, 384.0f + 384.0f, 0.01f);
     EXPECT_NEAR(menuSprite->convertToWorldSpace({5.0f, 5.0f}).x, 384.0f - 384.0f, 0.01f);
-    EXPECT_EQ(drawnPictures(), (std::vector<std::string>{"Tailorview.png", "HelloWorld.png"}));
+    // The incoming scene is drawn over the outgoing one.
+    EXPECT_EQ(drawnPictures(), (std::vector<std::string>{"HelloWorld.png", "Tailorview.png"}));
     // Both scenes advance during the slide.
     EXPECT_NEAR(menuSprite->rotation(), 30.0f, 1e-3f);
     EXPECT_NEAR(tailorSprite->rotation(), 30.0f, 1e-3f);
