@@ -79,7 +79,9 @@ constexpr std::array<DecorationRow, kDecorationCount> kDecorations{{
      .secondsPerFrame = 0.1f,
      .moveTo = Vec2{618.0f, 2024.0f},
      .moveSeconds = 5.0f,
-     .parkedAt = Vec2{200000000.0f, 200000000.0f}},
+     .parkedAt = Vec2{200000000.0f, 200000000.0f},
+     // Its rise, like a drift, moves it on from its parking point: hidden there too.
+     .visibleOnlyWhenShown = true},
 }};
 
 constexpr std::array<BackgroundRow, kBackgroundCount> kBackgrounds{{

@@ -177,6 +177,22 @@ TEST_F(DressUpBackgroundsTest, DriftingCloudsParkedByAnotherBackgroundNeverCross
     }
 }
 
+TEST_F(DressUpBackgroundsTest, ARisingBalloonLeftBehindNeverCrossesTheNextBackground) {
+    for (int tap = 0; tap < 7; ++tap) {
+        tapBackgroundButton();
+    }
+    // Past its 33 frames the balloon rises from where background 8 put it.
+    seconds(4.0f);
+    ASSERT_EQ(onScreen(kBalloon).size(), 1u);
+    EXPECT_GT(onScreen(kBalloon).front().y, 473.0f);
+    // Background 1 parks it; the rise its set-up started goes on, out of sight.
+    tapBackgroundButton();
+    for (int second = 0; second < 5; ++second) {
+        EXPECT_THAT(onScreen(kBalloon), IsEmpty()) << second;
+        seconds(1.0f);
+    }
+}
+
 TEST_F(DressUpBackgroundsTest, FrameAnimationsRunFromSetUpWhetherShownOrNot) {
     seconds(1.5f);
     tapBackgroundButton();
