@@ -13,18 +13,24 @@ namespace {
 
 constexpr const char* kTag = "JNI";
 
+/// Registers each native on its own, so that one the host declares differently (another
+/// signature, or none) costs only itself.
 void registerNatives(JNIEnv* env, const char* simpleName,
                      std::span<const JNINativeMethod> methods) {
+    const char* className = tinselfit::jni::jniClassName(simpleName);
     jclass hostClass = tinselfit::jni::hostClass(env, simpleName);
     if (hostClass == nullptr) {
         engine::logf(engine::LogLevel::Error, kTag, "cannot register natives: %s not found",
-                     tinselfit::jni::jniClassName(simpleName));
+                     className);
         return;
     }
-    if (env->RegisterNatives(hostClass, methods.data(), static_cast<jint>(methods.size())) != 0) {
-        tinselfit::jni::clearPendingException(env, "RegisterNatives");
-        engine::logf(engine::LogLevel::Error, kTag, "RegisterNatives failed for %s",
-                     tinselfit::jni::jniClassName(simpleName));
+    for (const JNINativeMethod& method : methods) {
+        if (env->RegisterNatives(hostClass, &method, 1) != 0) {
+            tinselfit::jni::clearLookupFailure(env);
+            engine::logf(engine::LogLevel::Error, kTag,
+                         "native %s%s not registered: %s declares no such native", method.name,
+                         method.signature, className);
+        }
     }
 }
 

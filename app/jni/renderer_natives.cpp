@@ -64,6 +64,10 @@ void JNICALL touchesEnd(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jflo
     touchesEnded(readTouches(env, ids, xs, ys));
 }
 
+void JNICALL touchesCancel(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
+    touchesCancelled(readTouches(env, ids, xs, ys));
+}
+
 void JNICALL keyBack(JNIEnv*, jclass) {
     backKeyPressed();
 }
@@ -84,6 +88,7 @@ const JNINativeMethod kMethods[] = {
     nativeMethod("nativeTouchesBegin", "([I[F[F)V", reinterpret_cast<void*>(&touchesBegin)),
     nativeMethod("nativeTouchesMove", "([I[F[F)V", reinterpret_cast<void*>(&touchesMove)),
     nativeMethod("nativeTouchesEnd", "([I[F[F)V", reinterpret_cast<void*>(&touchesEnd)),
+    nativeMethod("nativeTouchesCancel", "([I[F[F)V", reinterpret_cast<void*>(&touchesCancel)),
     nativeMethod("nativeKeyBack", "()V", reinterpret_cast<void*>(&keyBack)),
     nativeMethod("nativeOnPause", "()V", reinterpret_cast<void*>(&onPause)),
     nativeMethod("nativeOnResume", "()V", reinterpret_cast<void*>(&onResume)),

@@ -1,30 +1,54 @@
 #include "drawing_thread.h"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <vector>
 
-#include "app/entry_points.h"
 #include "engine/log.h"
 
 namespace tinselfit {
 namespace {
 
-/// Beyond this many waiting calls a host is flooding us (a touch storm while the drawing thread
-/// stalls); later calls are dropped until the queue has been run.
-constexpr std::size_t kMostQueuedCalls = 4096;
+/// One waiting entry point: a call, or the moves of some fingers with their delivery.
+struct QueuedCall {
+    std::function<void()> call;
+    std::vector<TouchPoint> moves;
+    MovesDelivery deliverMoves = nullptr;
+
+    void run() const {
+        if (deliverMoves != nullptr) {
+            deliverMoves(moves);
+        } else {
+            call();
+        }
+    }
+};
 
 struct CallQueue {
     std::mutex mutex;
     std::optional<std::thread::id> drawingThread;
-    std::vector<std::function<void()>> calls;
-    bool overflowReported = false;
+    std::vector<QueuedCall> calls;
+    std::size_t waitingMoves = 0;
+    bool coalescingReported = false;
 };
 
 CallQueue& queue() {
     static CallQueue instance;
     return instance;
+}
+
+/// Puts each finger's newest position into `into`, in place of its older one.
+void coalesce(std::vector<TouchPoint>& into, const std::vector<TouchPoint>& newer) {
+    for (const TouchPoint& touch : newer) {
+        auto same = std::find_if(into.begin(), into.end(),
+                                 [&](const TouchPoint& t) { return t.id == touch.id; });
+        if (same != into.end()) {
+            *same = touch;
+        } else {
+            into.push_back(touch);
+        }
+    }
 }
 
 }  // namespace
@@ -47,28 +71,42 @@ void runOnDrawingThread(std::function<void()> call) {
     }
     CallQueue& q = queue();
     std::lock_guard lock(q.mutex);
-    if (q.calls.size() >= kMostQueuedCalls) {
-        if (!q.overflowReported) {
-            engine::logf(engine::LogLevel::Warn, "tinselfit",
-                         "%zu calls wait for the drawing thread; dropping more until it runs",
-                         q.calls.size());
-            q.overflowReported = true;
-        }
+    q.calls.push_back({std::move(call), {}, nullptr});
+}
+
+void queueTouchMoves(std::vector<TouchPoint> touches, MovesDelivery deliver) {
+    if (isDrawingThread()) {
+        deliver(touches);
         return;
     }
-    q.calls.push_back(std::move(call));
+    CallQueue& q = queue();
+    std::lock_guard lock(q.mutex);
+    if (q.waitingMoves >= kMovesKeptOneByOne && !q.calls.empty() &&
+        q.calls.back().deliverMoves == deliver) {
+        if (!q.coalescingReported) {
+            q.coalescingReported = true;
+            engine::logf(engine::LogLevel::Warn, "tinselfit",
+                         "%zu finger moves wait for the drawing thread; newer moves of a finger "
+                         "now replace its older waiting one",
+                         q.waitingMoves);
+        }
+        coalesce(q.calls.back().moves, touches);
+        return;
+    }
+    q.calls.push_back({{}, std::move(touches), deliver});
+    ++q.waitingMoves;
 }
 
 void runQueuedCalls() {
     CallQueue& q = queue();
-    std::vector<std::function<void()>> due;
+    std::vector<QueuedCall> due;
     {
         std::lock_guard lock(q.mutex);
         due.swap(q.calls);
-        q.overflowReported = false;
+        q.waitingMoves = 0;
     }
-    for (auto& call : due) {
-        call();
+    for (const QueuedCall& call : due) {
+        call.run();
     }
 }
 
@@ -77,7 +115,8 @@ void releaseDrawingThread() {
     std::lock_guard lock(q.mutex);
     q.drawingThread.reset();
     q.calls.clear();
-    q.overflowReported = false;
+    q.waitingMoves = 0;
+    q.coalescingReported = false;
 }
 
 }  // namespace tinselfit

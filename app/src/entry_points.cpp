@@ -41,16 +41,22 @@ std::vector<engine::TouchInput> touchInputs(const std::vector<TouchPoint>& touch
 
 using TouchDelivery = void (engine::Director::*)(const std::vector<engine::TouchInput>&);
 
+void deliverNow(const char* call, TouchDelivery deliver, const std::vector<TouchPoint>& touches) {
+    if (touches.empty()) {
+        return;
+    }
+    if (engine::Engine* game = engineFor(call)) {
+        (game->director().*deliver)(touchInputs(touches));
+    }
+}
+
 void deliverTouches(const char* call, TouchDelivery deliver,
                     const std::vector<TouchPoint>& touches) {
-    onDrawingThread([call, deliver, inputs = touchInputs(touches)] {
-        if (inputs.empty()) {
-            return;
-        }
-        if (engine::Engine* game = engineFor(call)) {
-            (game->director().*deliver)(inputs);
-        }
-    });
+    onDrawingThread([call, deliver, touches] { deliverNow(call, deliver, touches); });
+}
+
+void deliverMoves(const std::vector<TouchPoint>& touches) {
+    deliverNow("touchesMoved", &engine::Director::touchesMoved, touches);
 }
 
 void setAdColonyAvailable(const char* call, const char* message, bool available) {
@@ -112,11 +118,15 @@ void touchesBegan(const std::vector<TouchPoint>& touches) {
 }
 
 void touchesMoved(const std::vector<TouchPoint>& touches) {
-    deliverTouches("touchesMoved", &engine::Director::touchesMoved, touches);
+    queueTouchMoves(touches, &deliverMoves);
 }
 
 void touchesEnded(const std::vector<TouchPoint>& touches) {
     deliverTouches("touchesEnded", &engine::Director::touchesEnded, touches);
+}
+
+void touchesCancelled(const std::vector<TouchPoint>& touches) {
+    deliverTouches("touchesCancelled", &engine::Director::touchesCancelled, touches);
 }
 
 void backKeyPressed() {

@@ -76,14 +76,24 @@ void Director::deliver(Phase phase, const std::vector<TouchInput>& inputs) {
     std::reverse(menus.begin(), menus.end());
 
     std::vector<Touch> forLayers;
+    // Touches a new one with the same id replaced: the layers hear them cancelled first.
+    std::vector<Touch> replacedForLayers;
     for (const TouchInput& input : inputs) {
         const Vec2 location = convertToGL(input.viewPoint);
         auto active = std::find_if(activeTouches_.begin(), activeTouches_.end(),
                                    [&](const ActiveTouch& t) { return t.id == input.id; });
         if (phase == Phase::Began) {
             if (active != activeTouches_.end()) {
-                // The host reused a live id: the old touch is over.
+                // The host reused a live id: the old touch never ends, so it is cancelled.
+                const Touch replaced{active->id, active->viewPoint, active->location,
+                                     active->location};
+                const bool replacedByMenu = active->byMenu;
                 activeTouches_.erase(active);
+                if (replacedByMenu) {
+                    deliverToMenu(Phase::Cancelled, menus, replaced);
+                } else {
+                    replacedForLayers.push_back(replaced);
+                }
             }
             if (activeTouches_.size() >= kMaxActiveTouches) {
                 if (!touchLimitWarned_) {
@@ -101,7 +111,7 @@ void Director::deliver(Phase phase, const std::vector<TouchInput>& inputs) {
                     break;
                 }
             }
-            activeTouches_.push_back({input.id, location, byMenu});
+            activeTouches_.push_back({input.id, input.viewPoint, location, byMenu});
             if (!byMenu) {
                 forLayers.push_back(touch);
             }
@@ -111,53 +121,70 @@ void Director::deliver(Phase phase, const std::vector<TouchInput>& inputs) {
             continue;
         }
         const Touch touch{input.id, input.viewPoint, location, active->location};
+        active->viewPoint = input.viewPoint;
         active->location = location;
         const bool byMenu = active->byMenu;
         if (phase == Phase::Ended || phase == Phase::Cancelled) {
             activeTouches_.erase(active);
         }
-        if (!byMenu) {
+        if (byMenu) {
+            deliverToMenu(phase, menus, touch);
+        } else {
             forLayers.push_back(touch);
-            continue;
-        }
-        for (Menu* menu : menus) {
-            if (!menu->isTracking(touch.id)) {
-                continue;
-            }
-            if (phase == Phase::Moved) {
-                menu->touchMoved(touch);
-            } else if (phase == Phase::Ended) {
-                menu->touchEnded(touch);
-            } else {
-                menu->touchCancelled(touch);
-            }
-            break;
         }
     }
 
-    if (!forLayers.empty()) {
-        for (Layer* layer : layersInDrawingOrder(*running_)) {
-            // A handler before this one may have taken it out or switched it off.
-            if (!layer->isRunning() || !layer->isTouchEnabled()) {
-                continue;
-            }
-            switch (phase) {
-                case Phase::Began:
-                    layer->onTouchesBegan(forLayers);
-                    break;
-                case Phase::Moved:
-                    layer->onTouchesMoved(forLayers);
-                    break;
-                case Phase::Ended:
-                    layer->onTouchesEnded(forLayers);
-                    break;
-                case Phase::Cancelled:
-                    layer->onTouchesCancelled(forLayers);
-                    break;
-            }
+    deliverToLayers(Phase::Cancelled, replacedForLayers);
+    deliverToLayers(phase, forLayers);
+    destroyDeferred();
+}
+
+void Director::deliverToMenu(Phase phase, const std::vector<Menu*>& menus, const Touch& touch) {
+    for (Menu* menu : menus) {
+        if (!menu->isTracking(touch.id)) {
+            continue;
+        }
+        switch (phase) {
+            case Phase::Began:
+                break;
+            case Phase::Moved:
+                menu->touchMoved(touch);
+                break;
+            case Phase::Ended:
+                menu->touchEnded(touch);
+                break;
+            case Phase::Cancelled:
+                menu->touchCancelled(touch);
+                break;
+        }
+        return;
+    }
+}
+
+void Director::deliverToLayers(Phase phase, const std::vector<Touch>& touches) {
+    if (touches.empty() || !running_) {
+        return;
+    }
+    for (Layer* layer : layersInDrawingOrder(*running_)) {
+        // A handler before this one may have taken it out or switched it off.
+        if (!layer->isRunning() || !layer->isTouchEnabled()) {
+            continue;
+        }
+        switch (phase) {
+            case Phase::Began:
+                layer->onTouchesBegan(touches);
+                break;
+            case Phase::Moved:
+                layer->onTouchesMoved(touches);
+                break;
+            case Phase::Ended:
+                layer->onTouchesEnded(touches);
+                break;
+            case Phase::Cancelled:
+                layer->onTouchesCancelled(touches);
+                break;
         }
     }
-    destroyDeferred();
 }
 
 void Director::backKey() {

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include "app/entry_points.h"
+#include "front/hello_world.h"
 #include "game_fixture.h"
 
 namespace tinselfit {
@@ -76,6 +80,124 @@ TEST_F(DrawingThreadTest, ATouchStormWhileTheDrawingThreadStallsIsBounded) {
     frames(1);
     EXPECT_EQ(logLines("W/tinselfit: ").size(), 1u);
     frames(1);
+}
+
+TEST_F(DrawingThreadTest, FiveThousandBackKeysBetweenTwoFramesAreAllDelivered) {
+    std::thread([] {
+        for (int i = 0; i < 5000; ++i) {
+            backKeyPressed();
+        }
+    }).join();
+    frames(1);
+    const std::vector<std::string> calls = takeHostCalls();
+    EXPECT_EQ(calls.size(), 5000u);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Tinselfit.getInstance()"), 5000);
+    EXPECT_THAT(logLines("W/tinselfit: "), IsEmpty());
+}
+
+/// Counts the touch log lines at a design point.
+std::size_t touchLinesAt(const std::vector<std::string>& log, const std::string& point) {
+    return static_cast<std::size_t>(
+        std::count(log.begin(), log.end(), "I/tinselfit: --->  " + point));
+}
+
+TEST_F(DrawingThreadTest, ThreeThousandTouchEndsFromAnotherThreadBetweenTwoFramesAllArrive) {
+    show(HelloWorld::scene());
+    takeLog();
+    std::thread([] {
+        for (int i = 0; i < 3000; ++i) {
+            touchesBegan({{i % 10, 700.0f, 1000.0f}});
+            touchesEnded({{i % 10, 700.0f, 1000.0f}});
+        }
+    }).join();
+    frames(1);
+    // Each touch logs where it began and where it ended.
+    EXPECT_EQ(touchLinesAt(takeLog(), "X : 700  Y :  24"), 6000u);
+}
+
+TEST_F(DrawingThreadTest, FingerUpsFromAFastThreadWhileFramesRunAreNeverLost) {
+    show(HelloWorld::scene());
+    takeLog();
+    std::thread uiThread([] {
+        for (int i = 0; i < 20000; ++i) {
+            touchesBegan({{1, 700.0f, 1000.0f}});
+            touchesMoved({{1, 701.0f, 1000.0f}});
+            touchesEnded({{1, 702.0f, 1000.0f}});
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        frames(1);
+    }
+    uiThread.join();
+    frames(1);
+    const std::vector<std::string> lines = takeLog();
+    EXPECT_EQ(touchLinesAt(lines, "X : 700  Y :  24"), 20000u);
+    EXPECT_EQ(touchLinesAt(lines, "X : 702  Y :  24"), 20000u);
+}
+
+TEST_F(DrawingThreadTest, CoalescedMovesKeepEachFingersLatestPositionAndEveryEnd) {
+    show(HelloWorld::scene());
+    takeLog();
+    std::thread([] {
+        touchesBegan({{1, 100.0f, 1000.0f}, {2, 200.0f, 1000.0f}});
+        for (int i = 0; i < 5000; ++i) {
+            touchesMoved({{1, 100.0f + i % 7, 1000.0f}});
+            touchesMoved({{2, 300.0f, 1000.0f - i % 5}});
+        }
+        touchesMoved({{1, 150.0f, 1000.0f}});
+        touchesMoved({{2, 250.0f, 1000.0f}});
+        touchesEnded({{1, 150.0f, 1000.0f}});
+        touchesEnded({{2, 250.0f, 1000.0f}});
+    }).join();
+    frames(1);
+    EXPECT_THAT(logLines("W/tinselfit: "), ::testing::SizeIs(1));
+    const std::vector<std::string> lines = takeLog();
+    EXPECT_EQ(touchLinesAt(lines, "X : 150  Y :  24"), 1u);
+    EXPECT_EQ(touchLinesAt(lines, "X : 250  Y :  24"), 1u);
+}
+
+/// The effects played since the last take.
+std::vector<std::string> effectsIn(const std::vector<std::string>& commands) {
+    std::vector<std::string> effects;
+    std::copy_if(commands.begin(), commands.end(), std::back_inserter(effects),
+                 [](const std::string& c) { return c.starts_with("playEffect("); });
+    return effects;
+}
+
+class MainMenuTouchTest : public DrawingThreadTest {
+  protected:
+    void SetUp() override {
+        DrawingThreadTest::SetUp();
+        show(HelloWorld::scene());
+        takeAudioCommands();
+        takeLog();
+    }
+    /// The settings button, at design (60, 870).
+    static constexpr TouchPoint kOnSettings{0, 60.0f, 154.0f};
+};
+
+TEST_F(MainMenuTouchTest, ACancelledPressOnAButtonRunsNothingAndTheButtonWorksOnTheNextTap) {
+    touchesBegan({kOnSettings});
+    touchesCancelled({kOnSettings});
+    frames(70);
+    EXPECT_THAT(effectsIn(takeAudioCommands()), IsEmpty());
+    EXPECT_THAT(logLines("I/tinselfit: --->"), IsEmpty());
+
+    tap(60.0f, 870.0f);
+    EXPECT_THAT(effectsIn(takeAudioCommands()), ElementsAre("playEffect(other button.mp3)"));
+}
+
+TEST_F(MainMenuTouchTest, AFingerIdReusedWhileItsButtonIsHeldLeavesTheButtonWorking) {
+    touchBegan(60.0f, 870.0f);
+    touchBegan(300.0f, 300.0f);
+    touchEnded(300.0f, 300.0f);
+    EXPECT_THAT(effectsIn(takeAudioCommands()), IsEmpty());
+    frames(70);
+    tap(60.0f, 870.0f);
+    frames(70);
+    tap(60.0f, 870.0f);
+    EXPECT_THAT(effectsIn(takeAudioCommands()),
+                ElementsAre("playEffect(other button.mp3)", "playEffect(other button.mp3)"));
 }
 
 }  // namespace

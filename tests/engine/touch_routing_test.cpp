@@ -20,6 +20,7 @@ class Board : public Layer {
     void onTouchesBegan(const std::vector<Touch>& t) override { note("layer began", t); }
     void onTouchesMoved(const std::vector<Touch>& t) override { note("layer moved", t); }
     void onTouchesEnded(const std::vector<Touch>& t) override { note("layer ended", t); }
+    void onTouchesCancelled(const std::vector<Touch>& t) override { note("layer cancelled", t); }
 
     std::vector<Touch> last;
 
@@ -186,6 +187,48 @@ TEST_F(TouchTest, AButtonThatRemovesItsOwnMenuIsSafe) {
     tap(onButton);
     tap(onButton);
     EXPECT_EQ(journal, (std::vector<std::string>{"close", "layer began x1", "layer ended x1"}));
+}
+
+TEST_F(TouchTest, ACancelledPressLetsTheButtonGoWithoutRunningItAndItWorksOnTheNextTap) {
+    auto* button = addButton("settings");
+    touchDown(onButton);
+    director().touchesCancelled({at(onButton)});
+    EXPECT_FALSE(button->isSelected());
+    EXPECT_EQ(drawnButtonPicture(), "normal.png");
+    EXPECT_TRUE(journal.empty());
+    tap(onButton);
+    EXPECT_EQ(journal, std::vector<std::string>{"settings"});
+}
+
+TEST_F(TouchTest, ACancelledTouchOfTheLayerEndsWithoutAnEnd) {
+    touchDown({400.0f, 400.0f});
+    director().touchesCancelled({at({410, 410})});
+    touchUp({410.0f, 410.0f});
+    EXPECT_EQ(journal, (std::vector<std::string>{"layer began x1", "layer cancelled x1"}));
+    ASSERT_EQ(board->last.size(), 1u);
+    EXPECT_EQ(board->last[0].location, (Vec2{410.0f, 410.0f}));
+}
+
+TEST_F(TouchTest, AReusedIdCancelsThePressItHeldSoTheButtonWorksAgain) {
+    auto* button = addButton("settings");
+    touchDown(onButton);
+    touchDown({300.0f, 300.0f});
+    EXPECT_FALSE(button->isSelected());
+    touchUp({300.0f, 300.0f});
+    tap(onButton);
+    tap(onButton);
+    EXPECT_EQ(journal, (std::vector<std::string>{"layer began x1", "layer ended x1", "settings",
+                                                 "settings"}));
+}
+
+TEST_F(TouchTest, AReusedIdCancelsTheLayersTouchBeforeTheNewOneBegins) {
+    touchDown({400.0f, 400.0f}, 5);
+    touchDown({20.0f, 20.0f}, 5);
+    ASSERT_EQ(board->last.size(), 1u);
+    EXPECT_EQ(board->last[0].location, (Vec2{20.0f, 20.0f}));
+    touchUp({20.0f, 20.0f}, 5);
+    EXPECT_EQ(journal, (std::vector<std::string>{"layer began x1", "layer cancelled x1",
+                                                 "layer began x1", "layer ended x1"}));
 }
 
 TEST_F(TouchTest, StrayAndStormingTouchesAreSoundlyIgnored) {

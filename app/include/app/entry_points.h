@@ -36,7 +36,9 @@ struct TouchPoint {
 };
 
 // Entry points. A call that arrives on another thread than the drawing thread (the one that
-// made the first nativeInit call) is queued and runs at the start of the next frame.
+// made the latest nativeInit call), or before the first nativeInit, is queued and runs at the
+// start of the next frame. Nothing queued is dropped; only moves of one finger may coalesce
+// into its latest position when very many wait (drawing_thread.h).
 
 void configurePlatform(const PlatformSetup& setup);
 /// The drawing surface was created: the first call launches the game, later ones rebuild the
@@ -47,6 +49,9 @@ void renderFrame(float seconds);
 void touchesBegan(const std::vector<TouchPoint>& touches);
 void touchesMoved(const std::vector<TouchPoint>& touches);
 void touchesEnded(const std::vector<TouchPoint>& touches);
+/// Fingers whose gesture the host gave up on: each ends without a tap and without the touch log
+/// line; a pressed button is let go without running its call-back.
+void touchesCancelled(const std::vector<TouchPoint>& touches);
 void backKeyPressed();
 /// The host paused / resumed the app.
 void enterBackground();

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Menu;
 class Node;
 class Renderer;
 class Scene;
@@ -85,6 +86,9 @@ class Director {
     void touchesBegan(const std::vector<TouchInput>& touches);
     void touchesMoved(const std::vector<TouchInput>& touches);
     void touchesEnded(const std::vector<TouchInput>& touches);
+    /// Touches the host gave up on (a gesture the system took over): each ends without a tap,
+    /// a pressed button is let go without running its call-back. A touch that begins with the id
+    /// of one still down first cancels that one the same way.
     void touchesCancelled(const std::vector<TouchInput>& touches);
     /// The device's back key: to every layer of the running scene that enabled it.
     void backKey();
@@ -101,6 +105,7 @@ class Director {
     enum class Phase { Began, Moved, Ended, Cancelled };
     struct ActiveTouch {
         int id = 0;
+        Vec2 viewPoint;
         Vec2 location;
         /// Held by a menu: its moves and end go to that menu only.
         bool byMenu = false;
@@ -119,6 +124,9 @@ class Director {
     void announce(Scene& scene);
     void draw();
     void deliver(Phase phase, const std::vector<TouchInput>& inputs);
+    /// Hands a touch that a menu holds to that menu.
+    void deliverToMenu(Phase phase, const std::vector<Menu*>& menus, const Touch& touch);
+    void deliverToLayers(Phase phase, const std::vector<Touch>& touches);
     void destroyDeferred();
     void runQueuedCalls();
 
