@@ -36,3 +36,9 @@ foreach(line
         message(FATAL_ERROR "missing from the log: ${line}")
     endif()
 endforeach()
+# The flood's touches, each logged where it began and where it ended.
+string(REGEX MATCHALL "I/tinselfit: --->  X : 700  Y :  24" flood_lines "${output}")
+list(LENGTH flood_lines flood_count)
+if(NOT flood_count EQUAL 6000)
+    message(FATAL_ERROR "${flood_count} of the flood's 6000 touch log lines")
+endif()

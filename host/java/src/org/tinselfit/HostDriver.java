@@ -19,6 +19,9 @@ public final class HostDriver {
     private static final int HEIGHT = 1024;
     private static final float FRAME = 1.0f / 60.0f;
 
+    private static final int BACK_KEY_FLOOD = 5000;
+    private static final int TOUCH_FLOOD = 3000;
+
     private static int failures = 0;
 
     private HostDriver() {}
@@ -84,6 +87,8 @@ public final class HostDriver {
         frames(40);
         expect("callbacks from another thread");
 
+        floodFromAnotherThread();
+
         EngineRenderer.nativeTouchesBegin(new int[] {3, 4}, new float[] {5}, new float[] {6, 7});
         EngineRenderer.nativeTouchesEnd(new int[0], new float[0], new float[0]);
         frames(2);
@@ -97,6 +102,41 @@ public final class HostDriver {
             System.exit(1);
         }
         System.out.println("JVM host: all checks passed");
+    }
+
+    /**
+     * 5,000 back keys and 3,000 fingers down and up from the UI thread between two frames, on the
+     * main menu: every one is delivered at the next frame (run_jvm_host.cmake counts the 6,000
+     * touch log lines at design (700, 24)).
+     */
+    private static void floodFromAnotherThread() throws InterruptedException {
+        Thread ui = new Thread(() -> {
+            for (int i = 0; i < BACK_KEY_FLOOD; ++i) {
+                EngineRenderer.nativeKeyBack();
+            }
+            for (int i = 0; i < TOUCH_FLOOD; ++i) {
+                int[] ids = {i % 10};
+                float[] xs = {700};
+                float[] ys = {1000};
+                EngineRenderer.nativeTouchesBegin(ids, xs, ys);
+                EngineRenderer.nativeTouchesEnd(ids, xs, ys);
+            }
+        }, "host-ui");
+        ui.start();
+        ui.join();
+        long start = System.nanoTime();
+        frames(1);
+        long micros = (System.nanoTime() - start) / 1000;
+        List<String> made = HostCalls.take();
+        long backKeys = made.stream().filter("Tinselfit.getInstance()"::equals).count();
+        if (backKeys != BACK_KEY_FLOOD || made.size() != BACK_KEY_FLOOD) {
+            ++failures;
+            System.out.println("FAIL after the flood: " + backKeys + " of " + BACK_KEY_FLOOD
+                    + " back keys reached the host, " + made.size() + " calls in all");
+        } else {
+            System.out.println("ok after the flood: " + backKeys + " back keys and " + TOUCH_FLOOD
+                    + " touches in one frame of " + micros + " us");
+        }
     }
 
     private static void expectMainMenu(String after) {

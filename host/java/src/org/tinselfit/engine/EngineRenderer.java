@@ -20,6 +20,9 @@ public final class EngineRenderer {
 
     public static native void nativeTouchesEnd(int[] ids, float[] xs, float[] ys);
 
+    /** Fingers whose gesture the system took over: they end without a tap. */
+    public static native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
+
     public static native void nativeKeyBack();
 
     public static native void nativeOnPause();
