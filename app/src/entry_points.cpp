@@ -111,6 +111,10 @@ void renderFrame(float seconds) {
         seconds = 0.0f;
     }
     game->director().frame(seconds);
+    if (game->hasStore()) {
+        // Values that found the file locked reach it as soon as it is free.
+        game->store().writeKept();
+    }
 }
 
 void touchesBegan(const std::vector<TouchPoint>& touches) {

@@ -12,8 +12,11 @@
 namespace engine {
 namespace {
 
-// How long a set waits for the host's connection to finish its own write.
-constexpr int kBusyTimeoutMilliseconds = 2000;
+// Nothing on the drawing thread waits for another connection's lock: a busy file fails at once
+// and the values wait for the next flush.
+constexpr int kNoWaitMilliseconds = 0;
+// Closing is not a frame: it waits this long for a lock to write what is still kept.
+constexpr int kClosingWaitMilliseconds = 1000;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
@@ -29,6 +32,10 @@ struct Connection {
     int code = SQLITE_OK;
     std::string message;
 };
+
+int execute(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 // Runs a statement that answers with one text row (the pragmas below); "" when it gives none.
 int firstText(sqlite3* db, const char* sql, std::string& text) {
@@ -53,13 +60,13 @@ Connection connect(const std::string& path) {
     int code =
         sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code == SQLITE_OK) {
-        sqlite3_busy_timeout(c.db, kBusyTimeoutMilliseconds);
+        sqlite3_busy_timeout(c.db, kNoWaitMilliseconds);
         code = firstText(c.db, "PRAGMA journal_mode=WAL", text);
     }
     // FULL: each commit syncs the log, so a value survives a crash of the process or the
     // device once its set returns (about 0.2 ms a commit).
     if (code == SQLITE_OK) {
-        code = sqlite3_exec(c.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        code = execute(c.db, "PRAGMA synchronous=FULL");
     }
     if (code == SQLITE_OK) {
         code = firstText(c.db, "PRAGMA quick_check", text);
@@ -69,7 +76,7 @@ Connection connect(const std::string& path) {
         }
     }
     if (code == SQLITE_OK && c.code == SQLITE_OK) {
-        code = sqlite3_exec(c.db, kSchema, nullptr, nullptr, nullptr);
+        code = execute(c.db, kSchema);
     }
     if (code == SQLITE_OK && c.code == SQLITE_OK) {
         code = sqlite3_prepare_v2(c.db, kSelect, -1, &c.select, nullptr);
@@ -99,11 +106,12 @@ bool entryExists(const std::string& path) {
            std::filesystem::file_type::not_found;
 }
 
-// Failures that say the file itself is bad. A lock held by the host, a full disk or a
-// read-only folder are not the file's fault, and moving it aside would lose the host's data.
+// Failures that say the file itself is bad. A lock held by the host, a full disk, a read-only
+// folder or a process out of file descriptors ("unable to open database file") are not the
+// file's fault, and moving it aside would lose every value the host and the game had set.
 bool fileIsBad(int code) {
     const int primary = code & 0xFF;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 // Renames the file (with its log) to the first free "PATH.corrupt-N"; the shared-memory index
@@ -152,34 +160,67 @@ std::optional<double> numberIn(sqlite3_stmt* statement) {
 }  // namespace
 
 std::unique_ptr<Store> Store::open(const std::string& path) {
-    Connection c = connect(path);
-    if (c.db == nullptr && entryExists(path) && fileIsBad(c.code)) {
-        const std::string reason = c.message;
-        if (const std::optional<std::string> aside = moveAside(path)) {
-            logf(LogLevel::Warn, "engine",
-                 "store %s cannot be read (%s); moved it to %s and began a new store", path.c_str(),
-                 reason.c_str(), aside->c_str());
-            c = connect(path);
-        }
-    }
-    if (c.db != nullptr) {
-        return std::unique_ptr<Store>(new Store(c.db, c.select, c.upsert, path, true));
-    }
-    logf(LogLevel::Error, "engine",
-         "store %s cannot be opened (%s); values last only until the game closes", path.c_str(),
-         c.message.c_str());
-    c = connect(":memory:");
-    return std::unique_ptr<Store>(new Store(c.db, c.select, c.upsert, path, false));
+    std::unique_ptr<Store> store(new Store(path));
+    store->connectToFile();
+    return store;
 }
 
-Store::Store(sqlite3* db, sqlite3_stmt* select, sqlite3_stmt* upsert, std::string path,
-             bool persistent)
-    : db_(db), select_(select), upsert_(upsert), path_(std::move(path)), persistent_(persistent) {}
+Store::Store(std::string path) : path_(std::move(path)) {}
 
 Store::~Store() {
+    if (!kept_.empty()) {
+        if (db_ == nullptr) {
+            connectToFile();
+        }
+        if (db_ != nullptr) {
+            sqlite3_busy_timeout(db_, kClosingWaitMilliseconds);
+        }
+        writeKeptValues();
+        if (!kept_.empty()) {
+            logf(LogLevel::Error, "engine", "store %s: closed without writing %zu kept keys",
+                 path_.c_str(), kept_.size());
+        }
+    }
+    disconnect();
+}
+
+void Store::connectToFile() {
+    Connection c = connect(path_);
+    if (c.db == nullptr && entryExists(path_) && fileIsBad(c.code)) {
+        const std::string reason = c.message;
+        if (const std::optional<std::string> aside = moveAside(path_)) {
+            logf(LogLevel::Warn, "engine",
+                 "store %s cannot be read (%s); moved it to %s and began a new store",
+                 path_.c_str(), reason.c_str(), aside->c_str());
+            c = connect(path_);
+        }
+    }
+    if (c.db == nullptr) {
+        if (!openFailing_) {
+            logf(LogLevel::Error, "engine",
+                 "store %s cannot be opened (%s); the game runs on defaults and tries again at "
+                 "the next flush",
+                 path_.c_str(), c.message.c_str());
+            openFailing_ = true;
+        }
+        return;
+    }
+    if (openFailing_) {
+        logf(LogLevel::Info, "engine", "store %s is open again", path_.c_str());
+        openFailing_ = false;
+    }
+    db_ = c.db;
+    select_ = c.select;
+    upsert_ = c.upsert;
+}
+
+void Store::disconnect() {
     sqlite3_finalize(select_);
     sqlite3_finalize(upsert_);
     sqlite3_close_v2(db_);
+    db_ = nullptr;
+    select_ = nullptr;
+    upsert_ = nullptr;
 }
 
 bool Store::getBool(const std::string& key, bool fallback) const {
@@ -201,16 +242,27 @@ void Store::setFloat(const std::string& key, float value) {
 }
 
 void Store::flush() {
-    for (auto it = unwritten_.begin(); it != unwritten_.end();) {
-        it = write(it->first, it->second) ? unwritten_.erase(it) : std::next(it);
+    if (db_ == nullptr) {
+        connectToFile();
     }
-    if (db_ != nullptr && persistent_) {
+    writeKeptValues();
+    if (db_ != nullptr) {
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
 }
 
+void Store::writeKept() {
+    if (kept_.empty()) {
+        return;
+    }
+    if (db_ == nullptr) {
+        connectToFile();
+    }
+    writeKeptValues();
+}
+
 std::optional<double> Store::read(const std::string& key) const {
-    if (const auto it = unwritten_.find(key); it != unwritten_.end()) {
+    if (const auto it = kept_.find(key); it != kept_.end()) {
         return std::visit([](auto v) { return static_cast<double>(v); }, it->second);
     }
     if (select_ == nullptr) {
@@ -219,41 +271,69 @@ std::optional<double> Store::read(const std::string& key) const {
     sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int code = sqlite3_step(select_);
     std::optional<double> number = code == SQLITE_ROW ? numberIn(select_) : std::nullopt;
-    if (code != SQLITE_ROW && code != SQLITE_DONE) {
-        logf(LogLevel::Error, "engine", "store %s: cannot read %s (%s)", path_.c_str(), key.c_str(),
-             sqlite3_errmsg(db_));
+    const bool failed = code != SQLITE_ROW && code != SQLITE_DONE;
+    if (failed && !readFailing_) {
+        logf(LogLevel::Error, "engine", "store %s: cannot read %s (%s); using its default",
+             path_.c_str(), key.c_str(), sqlite3_errmsg(db_));
     }
+    readFailing_ = failed;
     sqlite3_reset(select_);
     sqlite3_clear_bindings(select_);
     return number;
 }
 
-bool Store::write(const std::string& key, const Value& value) {
-    if (upsert_ == nullptr) {
-        return false;
+void Store::writeKeptValues() {
+    if (kept_.empty() || db_ == nullptr) {
+        return;
     }
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (const bool* flag = std::get_if<bool>(&value)) {
-        sqlite3_bind_int(upsert_, 2, *flag ? 1 : 0);
-    } else {
-        sqlite3_bind_double(upsert_, 2, static_cast<double>(std::get<float>(value)));
+    const std::optional<std::string> failure = writeAll();
+    if (!failure) {
+        kept_.clear();
+        if (writeFailing_) {
+            logf(LogLevel::Info, "engine", "store %s: written again", path_.c_str());
+            writeFailing_ = false;
+        }
+        return;
     }
-    const int code = sqlite3_step(upsert_);
-    if (code != SQLITE_DONE) {
-        logf(LogLevel::Error, "engine", "store %s: cannot write %s (%s); kept for the next flush",
-             path_.c_str(), key.c_str(), sqlite3_errmsg(db_));
+    if (!writeFailing_) {
+        logf(LogLevel::Error, "engine",
+             "store %s: cannot write (%s); %zu values wait for the next flush", path_.c_str(),
+             failure->c_str(), kept_.size());
+        writeFailing_ = true;
     }
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
-    return code == SQLITE_DONE;
+}
+
+std::optional<std::string> Store::writeAll() {
+    int code = execute(db_, "BEGIN IMMEDIATE");
+    for (auto it = kept_.begin(); code == SQLITE_OK && it != kept_.end(); ++it) {
+        const std::string& key = it->first;
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (const bool* flag = std::get_if<bool>(&it->second)) {
+            sqlite3_bind_int(upsert_, 2, *flag ? 1 : 0);
+        } else {
+            sqlite3_bind_double(upsert_, 2, static_cast<double>(std::get<float>(it->second)));
+        }
+        code = sqlite3_step(upsert_) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_);
+        sqlite3_reset(upsert_);
+        sqlite3_clear_bindings(upsert_);
+    }
+    if (code == SQLITE_OK) {
+        code = execute(db_, "COMMIT");
+    }
+    if (code == SQLITE_OK) {
+        return std::nullopt;
+    }
+    // Taken before the rollback, which would replace the message.
+    std::string reason = sqlite3_errmsg(db_);
+    if (sqlite3_get_autocommit(db_) == 0) {
+        execute(db_, "ROLLBACK");
+    }
+    return reason;
 }
 
 void Store::set(const std::string& key, const Value& value) {
-    if (write(key, value)) {
-        unwritten_.erase(key);
-    } else {
-        unwritten_[key] = value;
-    }
+    kept_[key] = value;
+    writeKeptValues();
 }
 
 }  // namespace engine

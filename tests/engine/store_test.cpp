@@ -1,10 +1,15 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -56,6 +61,11 @@ class HostConnection {
         return code == SQLITE_DONE;
     }
 
+    /// Runs `sql` and says whether it succeeded.
+    bool run(const std::string& sql) {
+        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
     std::optional<double> read(const std::string& key) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db_, "SELECT value FROM store WHERE key = ?1", -1, &statement, nullptr);
@@ -70,6 +80,25 @@ class HostConnection {
 
   private:
     sqlite3* db_ = nullptr;
+};
+
+// No file can be opened while it lives beyond `spare` more: the process is out of descriptors.
+class FileDescriptorLimit {
+  public:
+    explicit FileDescriptorLimit(int spare) {
+        getrlimit(RLIMIT_NOFILE, &previous_);
+        const int lowestFree = fcntl(0, F_DUPFD, 0);
+        close(lowestFree);
+        rlimit limited = previous_;
+        limited.rlim_cur = static_cast<rlim_t>(lowestFree + spare);
+        setrlimit(RLIMIT_NOFILE, &limited);
+    }
+    ~FileDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &previous_); }
+    FileDescriptorLimit(const FileDescriptorLimit&) = delete;
+    FileDescriptorLimit& operator=(const FileDescriptorLimit&) = delete;
+
+  private:
+    rlimit previous_{};
 };
 
 void writeFile(const fs::path& path, const std::string& bytes) {
@@ -257,6 +286,128 @@ TEST_F(StoreTest, WithNoWritableFolderTheStoreLivesInMemory) {
     EXPECT_EQ(log_.lines()[0].rfind("E/engine: store " + path_ + " cannot be opened", 0), 0u)
         << log_.lines()[0];
     EXPECT_FALSE(fs::exists(folder_.path() / "no-such-folder"));
+}
+
+// What stops a healthy store from opening, for as long as the object lives.
+struct OpenObstacle {
+    const char* name;
+    std::function<std::shared_ptr<void>(const std::string& path)> raise;
+};
+
+std::vector<OpenObstacle> openObstacles() {
+    return {
+        {"no_file_descriptor_left",
+         [](const std::string&) { return std::make_shared<FileDescriptorLimit>(0); }},
+        {"one_file_descriptor_left",
+         [](const std::string&) { return std::make_shared<FileDescriptorLimit>(1); }},
+        {"the_host_holds_the_file_locked",
+         [](const std::string& path) {
+             auto host = std::make_shared<HostConnection>(path);
+             EXPECT_TRUE(host->run("PRAGMA locking_mode=EXCLUSIVE"));
+             EXPECT_TRUE(host->run("BEGIN EXCLUSIVE"));
+             EXPECT_TRUE(host->writeBool("host-key", true));
+             return host;
+         }},
+        {"the_disk_is_full", [](const std::string&) { return std::make_shared<FileSizeLimit>(0); }},
+    };
+}
+
+TEST_F(StoreTest, AHealthyStoreThatCannotBeOpenedIsKeptAndOpenedAtALaterFlush) {
+    for (const OpenObstacle& obstacle : openObstacles()) {
+        SCOPED_TRACE(obstacle.name);
+        fs::remove_all(folder_.path());
+        fs::create_directories(folder_.path());
+        {
+            const auto earlier = Store::open(path_);
+            earlier->setFloat("Scale_Ratio", 0.5f);
+            earlier->setBool("Ad_Gravity_Bottom", true);
+        }
+        log_.clear();
+        std::unique_ptr<Store> store;
+        float readWhileBlocked = 0.0f;
+        {
+            std::shared_ptr<void> blocked = obstacle.raise(path_);
+            store = openCapturingLog();
+            engine::ScopedLogSink scope(log_);
+            store->setFloat("Scale_Ratio", 1.0f);
+            store->flush();
+            store->setBool("isAdColonyAdAvailable", true);
+            store->flush();
+            readWhileBlocked = store->getFloat("Scale_Ratio", -1.0f);
+        }
+        EXPECT_EQ(readWhileBlocked, 1.0f);
+        EXPECT_LE(log_.lines().size(), 1u) << "one line while blocked";
+        {
+            engine::ScopedLogSink scope(log_);
+            store->flush();
+        }
+
+        EXPECT_TRUE(store->persistent());
+        EXPECT_THAT(folder_.entries(),
+                    ::testing::Not(::testing::Contains(::testing::HasSubstr("corrupt"))));
+        EXPECT_EQ(store->getFloat("Scale_Ratio", -1.0f), 1.0f);
+        EXPECT_TRUE(store->getBool("Ad_Gravity_Bottom", false));
+        const auto reopened = Store::open(path_);
+        EXPECT_EQ(reopened->getFloat("Scale_Ratio", -1.0f), 1.0f);
+        EXPECT_TRUE(reopened->getBool("Ad_Gravity_Bottom", false));
+        EXPECT_TRUE(reopened->getBool("isAdColonyAdAvailable", false));
+        for (const std::string& line : log_.lines()) {
+            EXPECT_EQ(line.find("moved"), std::string::npos) << line;
+        }
+    }
+}
+
+TEST_F(StoreTest, AWriteFailureIsLoggedOnceUntilAWriteSucceeds) {
+    const auto store = openCapturingLog();
+    {
+        engine::ScopedLogSink scope(log_);
+        FileSizeLimit diskFull(0);
+        for (int i = 0; i < 300; ++i) {
+            store->setFloat("key-" + std::to_string(i), static_cast<float>(i));
+            store->flush();
+        }
+    }
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_THAT(log_.lines()[0],
+                ::testing::StartsWith("E/engine: store " + path_ + ": cannot write"));
+
+    {
+        engine::ScopedLogSink scope(log_);
+        store->flush();
+    }
+
+    ASSERT_EQ(log_.lines().size(), 2u);
+    EXPECT_EQ(log_.lines()[1], "I/engine: store " + path_ + ": written again");
+    const auto reopened = Store::open(path_);
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(reopened->getFloat("key-" + std::to_string(i), -1.0f), static_cast<float>(i));
+    }
+}
+
+TEST_F(StoreTest, ASetNeverWaitsForTheHostsWriteAndReachesTheFileOnceItIsFree) {
+    const auto store = openCapturingLog();
+    store->setBool("Ad_Gravity_Bottom", false);
+    HostConnection host(path_);
+    ASSERT_TRUE(host.run("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(host.writeBool("host-key", true));
+
+    const auto before = std::chrono::steady_clock::now();
+    {
+        engine::ScopedLogSink scope(log_);
+        store->setFloat("Scale_Ratio", 0.8f);
+        store->flush();
+        store->writeKept();
+    }
+    const auto waited = std::chrono::steady_clock::now() - before;
+    EXPECT_LT(waited, std::chrono::milliseconds(100));
+    EXPECT_EQ(store->getFloat("Scale_Ratio", -1.0f), 0.8f);
+    EXPECT_FALSE(host.read("Scale_Ratio"));
+
+    ASSERT_TRUE(host.run("COMMIT"));
+    store->writeKept();
+
+    EXPECT_EQ(host.read("Scale_Ratio"), static_cast<double>(0.8f));
+    EXPECT_TRUE(store->getBool("host-key", false));
 }
 
 }  // namespace

@@ -12,15 +12,19 @@ struct sqlite3_stmt;
 namespace engine {
 
 /// The persistent key-value store: one SQLite file in the writable folder, shared with the
-/// host, which may keep its own connection and write its own keys at any time. Every set is
-/// written at once and is durable when it returns; reads always ask the file, so the host's
-/// writes are seen. Used from one thread.
+/// host, which may keep its own connection and write its own keys at any time. A set is
+/// written at once when the file is free and is durable when it returns; reads ask the file, so
+/// the host's writes are seen. Nothing here waits for a lock: a set that finds the file locked,
+/// full or not open is kept in memory, read back from there, and written by a later flush. Used
+/// from one thread.
 class Store {
   public:
-    /// Opens or creates the store. Never null: a corrupt or unreadable file is moved aside to
-    /// "PATH.corrupt-N" with a warning and a new store begun; when no file can be made at all,
-    /// the store lives in memory for this run, with an error line.
+    /// Opens or creates the store. Never null. A corrupt file is moved aside to
+    /// "PATH.corrupt-N" with a warning and a new store begun; a file that cannot be opened for
+    /// any other reason (a lock, no file descriptors, a full disk, no folder) is left as it is,
+    /// the game runs on defaults and its sets, and every flush tries to open it again.
     static std::unique_ptr<Store> open(const std::string& path);
+    /// Makes one last try, waiting a little for a lock, to write what is still kept.
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -31,30 +35,40 @@ class Store {
     float getFloat(const std::string& key, float fallback) const;
     void setBool(const std::string& key, bool value);
     void setFloat(const std::string& key, float value);
-    /// Writes what an earlier set could not (a full disk, a lock held too long) and folds the
-    /// write-ahead log into the file.
+    /// Opens the file if it could not be opened yet, writes what earlier sets could not, and
+    /// folds the write-ahead log into the file.
     void flush();
+    /// Opens the file and writes what is kept, when anything is; nothing otherwise. Cheap, so
+    /// the game calls it every frame and kept values reach the file as soon as it is free.
+    void writeKept();
 
-    /// False for the in-memory stand-in.
-    bool persistent() const { return persistent_; }
+    /// True while the file is open; false while the game runs on defaults.
+    bool persistent() const { return db_ != nullptr; }
 
   private:
     using Value = std::variant<bool, float>;
 
-    Store(sqlite3* db, sqlite3_stmt* select, sqlite3_stmt* upsert, std::string path,
-          bool persistent);
-    /// The value as a number (a bool as 0 or 1), from the unwritten sets or else the file.
+    explicit Store(std::string path);
+    /// Opens the file, moving a corrupt one aside; logs a failure once until it opens.
+    void connectToFile();
+    void disconnect();
+    /// The value as a number (a bool as 0 or 1), from the kept sets or else the file.
     std::optional<double> read(const std::string& key) const;
-    bool write(const std::string& key, const Value& value);
+    /// Writes every kept set in one transaction; logs a failure once until a write succeeds.
+    void writeKeptValues();
+    /// Why the kept sets could not be written, or nothing when they were.
+    std::optional<std::string> writeAll();
     void set(const std::string& key, const Value& value);
 
-    sqlite3* db_;
-    sqlite3_stmt* select_;
-    sqlite3_stmt* upsert_;
     std::string path_;
-    bool persistent_;
-    /// Sets that could not be written yet; newer than the file, so reads look here first.
-    std::map<std::string, Value> unwritten_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    /// Sets not written yet; newer than the file, so reads look here first.
+    std::map<std::string, Value> kept_;
+    bool openFailing_ = false;
+    bool writeFailing_ = false;
+    mutable bool readFailing_ = false;
 };
 
 }  // namespace engine
