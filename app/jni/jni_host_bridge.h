@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/host_bridge.h"
+#include "shell/host_bridge.h"
 
 namespace tinselfit::jni {
 

@@ -1,14 +1,14 @@
 #include "app/application.h"
 
-#include "app/globals.h"
-#include "app/google_analytics.h"
-#include "app/store_keys.h"
 #include "common/design_space.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/store.h"
 #include "front/splash_activity.h"
+#include "shell/globals.h"
+#include "shell/google_analytics.h"
+#include "shell/store_keys.h"
 
 namespace tinselfit {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "app/host_methods.h"
 #include "drawing_thread.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/store.h"
 #include "game_process.h"
+#include "shell/host_methods.h"
 
 namespace tinselfit {
 namespace {

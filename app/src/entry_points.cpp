@@ -3,11 +3,6 @@
 #include <cmath>
 
 #include "app/game_lifetime.h"
-#include "app/game_log.h"
-#include "app/globals.h"
-#include "app/host_access.h"
-#include "app/store_keys.h"
-#include "app/view_scaling.h"
 #include "drawing_thread.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -15,6 +10,11 @@
 #include "engine/store.h"
 #include "engine/touch.h"
 #include "game_process.h"
+#include "shell/game_log.h"
+#include "shell/globals.h"
+#include "shell/host_access.h"
+#include "shell/store_keys.h"
+#include "shell/view_scaling.h"
 
 namespace tinselfit {
 namespace {

@@ -1,6 +1,5 @@
 #include "game_process.h"
 
-#include "app/host_access.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -8,6 +7,7 @@
 #include "engine/renderer.h"
 #include "engine/scene.h"
 #include "engine/store.h"
+#include "shell/host_access.h"
 
 namespace tinselfit {
 namespace {

@@ -1,14 +1,14 @@
 #include "common/scene_frame.h"
 
-#include "app/demo_class.h"
-#include "app/game_log.h"
-#include "app/google_analytics.h"
 #include "common/design_space.h"
 #include "common/scene_registry.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "shell/demo_class.h"
+#include "shell/game_log.h"
+#include "shell/google_analytics.h"
 
 namespace tinselfit {
 namespace {

@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "app/game_log.h"
-#include "app/globals.h"
 #include "common/animations.h"
 #include "common/design_space.h"
 #include "common/scene_registry.h"
@@ -16,6 +14,8 @@
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/particle_system.h"
+#include "shell/game_log.h"
+#include "shell/globals.h"
 
 TINSELFIT_REGISTER_SCENE(tinselfit::Dreesupview)
 

@@ -4,9 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/demo_class.h"
-#include "app/game_log.h"
-#include "app/globals.h"
 #include "common/animations.h"
 #include "common/design_space.h"
 #include "common/scene_registry.h"
@@ -17,6 +14,9 @@
 #include "engine/image.h"
 #include "engine/particle_system.h"
 #include "engine/render_texture.h"
+#include "shell/demo_class.h"
+#include "shell/game_log.h"
+#include "shell/globals.h"
 
 TINSELFIT_REGISTER_SCENE(tinselfit::HelloWorld)
 

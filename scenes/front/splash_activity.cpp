@@ -1,8 +1,8 @@
 #include "front/splash_activity.h"
 
-#include "app/game_log.h"
 #include "common/scene_registry.h"
 #include "engine/director.h"
+#include "shell/game_log.h"
 
 TINSELFIT_REGISTER_SCENE(tinselfit::SplashActivity)
 

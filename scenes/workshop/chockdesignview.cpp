@@ -1,13 +1,13 @@
 #include "workshop/chockdesignview.h"
 
-#include "app/game_log.h"
-#include "app/globals.h"
 #include "common/animations.h"
 #include "common/design_space.h"
 #include "common/scene_registry.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "shell/game_log.h"
+#include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop/workshop_background.h"
 

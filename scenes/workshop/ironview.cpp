@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "common/animations.h"
 #include "common/design_space.h"
 #include "common/scene_registry.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop/workshop_background.h"
 

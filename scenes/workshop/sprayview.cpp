@@ -1,10 +1,10 @@
 #include "workshop/sprayview.h"
 
-#include "app/globals.h"
 #include "common/scene_registry.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop/workshop_background.h"
 

@@ -1,6 +1,5 @@
 #include "workshop/tailorview.h"
 
-#include "app/globals.h"
 #include "common/animations.h"
 #include "common/design_space.h"
 #include "common/scene_registry.h"
@@ -8,6 +7,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
+#include "shell/globals.h"
 #include "workshop/workshop_background.h"
 
 TINSELFIT_REGISTER_SCENE(tinselfit::Tailorview)

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/game_log.h"
-#include "app/globals.h"
 #include "common/animations.h"
 #include "common/design_space.h"
 #include "common/scene_registry.h"
@@ -14,6 +12,8 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/render_texture.h"
+#include "shell/game_log.h"
+#include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop/workshop_background.h"
 

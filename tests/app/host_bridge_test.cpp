@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/demo_class.h"
 #include "app/desktop_host.h"
 #include "app/entry_points.h"
-#include "app/google_analytics.h"
-#include "app/host_access.h"
 #include "engine/store.h"
 #include "game_fixture.h"
+#include "shell/demo_class.h"
+#include "shell/google_analytics.h"
+#include "shell/host_access.h"
 
 namespace tinselfit {
 namespace {

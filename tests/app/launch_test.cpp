@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "app/entry_points.h"
-#include "app/globals.h"
 #include "engine/director.h"
 #include "engine/notifications.h"
 #include "engine/store.h"
 #include "game_fixture.h"
+#include "shell/globals.h"
 
 namespace tinselfit {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "app/desktop_host.h"
 #include "app/entry_points.h"
-#include "app/globals.h"
-#include "app/view_scaling.h"
 #include "common/scene_registry.h"
 #include "engine/store.h"
 #include "game_fixture.h"
+#include "shell/globals.h"
+#include "shell/view_scaling.h"
 
 namespace tinselfit {
 namespace {

@@ -1,7 +1,7 @@
 """Checks the resource pack against its manifest and the game's code.
 
     check_resources.py --manifest resources/manifest.tsv --pack build/resources \
-        --sources app scenes
+        --sources shell app scenes
 
 Reports, one line each, and exits with 1 when there is any:
 - a picture, sound or particle description of the manifest that is missing from the pack, does

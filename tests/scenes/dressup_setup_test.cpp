@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/entry_points.h"
-#include "app/globals.h"
 #include "common/scene_registry.h"
 #include "dressup_support.h"
+#include "shell/globals.h"
 
 namespace tinselfit::testing {
 namespace {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <set>
 
-#include "app/globals.h"
 #include "common/scene_registry.h"
 #include "engine/image.h"
 #include "engine/renderer.h"
+#include "shell/globals.h"
 
 namespace tinselfit::testing {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "engine/renderer.h"
 #include "front_support.h"
+#include "shell/globals.h"
 
 namespace tinselfit::testing {
 namespace {

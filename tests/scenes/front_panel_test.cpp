@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "front_support.h"
+#include "shell/globals.h"
 
 namespace tinselfit::testing {
 namespace {

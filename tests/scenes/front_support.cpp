@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "app/entry_points.h"
-#include "app/game_log.h"
 #include "common/scene_registry.h"
 #include "engine/director.h"
 #include "engine/scene.h"
 #include "front/hello_world.h"
+#include "shell/game_log.h"
 
 namespace tinselfit::testing {
 namespace {

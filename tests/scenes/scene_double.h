@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_log.h"
 #include "common/scene_frame.h"
 #include "common/scene_registry.h"
+#include "shell/game_log.h"
 
 namespace tinselfit::testing {
 

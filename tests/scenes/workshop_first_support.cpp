@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/globals.h"
 #include "common/scene_registry.h"
 #include "engine/director.h"
 #include "engine/renderer.h"
+#include "shell/globals.h"
 
 namespace tinselfit::testing {
 namespace {

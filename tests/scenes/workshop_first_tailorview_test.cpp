@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "common/scene_registry.h"
+#include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop_first_support.h"
 

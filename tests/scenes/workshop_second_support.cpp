@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "app/globals.h"
 #include "common/scene_registry.h"
+#include "shell/globals.h"
 
 namespace tinselfit::testing {
 namespace {

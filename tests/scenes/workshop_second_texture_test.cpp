@@ -9,9 +9,9 @@
 
 #include "app/entry_points.h"
 #include "app/game_lifetime.h"
-#include "app/globals.h"
 #include "engine/egl_headless_context.h"
 #include "engine/gles2_renderer.h"
+#include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop/textureview.h"
 #include "workshop_second_support.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/host_bridge.h"
 #include "engine/message_box.h"
+#include "shell/host_bridge.h"
 
 namespace tinselfit {
 

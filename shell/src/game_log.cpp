@@ -1,4 +1,4 @@
-#include "app/game_log.h"
+#include "shell/game_log.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "app/google_analytics.h"
+#include "shell/google_analytics.h"
 
-#include "app/host_access.h"
 #include "engine/log.h"
+#include "shell/host_access.h"
 
 namespace tinselfit {
 namespace {

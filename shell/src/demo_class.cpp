@@ -1,7 +1,7 @@
-#include "app/demo_class.h"
+#include "shell/demo_class.h"
 
-#include "app/game_log.h"
-#include "app/host_access.h"
+#include "shell/game_log.h"
+#include "shell/host_access.h"
 
 namespace tinselfit {
 

@@ -1,7 +1,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "app/view_scaling.h"
+#include "shell/view_scaling.h"
 
 namespace tinselfit {
 namespace {

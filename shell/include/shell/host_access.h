@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/host_bridge.h"
-#include "app/host_methods.h"
+#include "shell/host_bridge.h"
+#include "shell/host_methods.h"
 
 namespace tinselfit {
 

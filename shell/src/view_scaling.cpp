@@ -1,17 +1,17 @@
-#include "app/view_scaling.h"
+#include "shell/view_scaling.h"
 
 #include <cstdint>
 
-#include "app/demo_class.h"
-#include "app/game_log.h"
-#include "app/globals.h"
-#include "app/store_keys.h"
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/store.h"
+#include "shell/demo_class.h"
+#include "shell/game_log.h"
+#include "shell/globals.h"
+#include "shell/store_keys.h"
 
 namespace tinselfit {
 namespace {

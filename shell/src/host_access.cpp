@@ -1,4 +1,4 @@
-#include "app/host_access.h"
+#include "shell/host_access.h"
 
 namespace tinselfit {
 namespace {

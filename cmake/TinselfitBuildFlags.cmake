@@ -1,0 +1,18 @@
+# Our warnings, -Werror and sanitizers, for our own targets only: each links this PRIVATE
+# through tinselfit_use_build_flags, so nothing reaches a project that consumes the libraries.
+add_library(tinselfit_build_flags INTERFACE)
+target_compile_options(tinselfit_build_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow
+                       -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+                       -Wdouble-promotion -Wformat=2)
+if(TINSELFIT_WERROR)
+    target_compile_options(tinselfit_build_flags INTERFACE -Werror)
+endif()
+if(TINSELFIT_SANITIZE)
+    target_compile_options(tinselfit_build_flags INTERFACE -fsanitize=address,undefined
+                           -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(tinselfit_build_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+function(tinselfit_use_build_flags target)
+    target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:tinselfit_build_flags>)
+endfunction()
