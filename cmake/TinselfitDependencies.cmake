@@ -3,7 +3,19 @@
 find_package(Threads REQUIRED)
 find_package(PNG REQUIRED)
 find_package(SQLite3 REQUIRED)
-find_package(tinyxml2 CONFIG REQUIRED)
+
+# Header-only libraries from Debian's packages. Their headers sit in /usr/include beside
+# libraries of this machine's architecture, so each is copied into a folder of its own that
+# every build, the web one included, can put on its include path.
+set(TINSELFIT_HEADER_ONLY_DIR ${PROJECT_BINARY_DIR}/header-only)
+find_file(TINSELFIT_RAPIDXML_HEADER rapidxml.hpp PATHS /usr/include/rapidxml NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH)
+if(NOT TINSELFIT_RAPIDXML_HEADER)
+    message(FATAL_ERROR "rapidxml.hpp not found: on Debian, librapidxml-dev")
+endif()
+configure_file(${TINSELFIT_RAPIDXML_HEADER} ${TINSELFIT_HEADER_ONLY_DIR}/rapidxml.hpp COPYONLY)
+add_library(tinselfit_rapidxml INTERFACE)
+target_include_directories(tinselfit_rapidxml SYSTEM INTERFACE ${TINSELFIT_HEADER_ONLY_DIR})
 include(TinselfitFindGL)
 if(NOT TARGET GLES2::GLES2 OR NOT TARGET EGL::EGL)
     message(FATAL_ERROR "OpenGL ES 2.0 and EGL are needed (GLES2/gl2.h, EGL/egl.h, libGLESv2, "

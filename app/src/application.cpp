@@ -4,7 +4,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/engine.h"
-#include "engine/store.h"
+#include "engine/key_value_store.h"
 #include "front/splash_activity.h"
 #include "shell/globals.h"
 #include "shell/google_analytics.h"
@@ -25,7 +25,7 @@ bool GameApplication::launchFinished() {
     engine::Director& director = engine_.director();
     director.setDesignResolution({kDesignWidth, kDesignHeight},
                                  engine::ResolutionPolicy::StretchToFit);
-    engine::Store& store = engine_.store();
+    engine::KeyValueStore& store = engine_.store();
     store.setFloat(kScaleRatioKey, 1.0f);
     store.flush();
     store.setBool(kAdGravityBottomKey, false);

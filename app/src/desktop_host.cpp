@@ -4,8 +4,8 @@
 
 #include "drawing_thread.h"
 #include "engine/engine.h"
+#include "engine/key_value_store.h"
 #include "engine/log.h"
-#include "engine/store.h"
 #include "game_process.h"
 #include "shell/host_methods.h"
 

@@ -2,11 +2,11 @@
 
 #include "engine/director.h"
 #include "engine/files.h"
+#include "engine/key_value_store.h"
 #include "engine/log.h"
 #include "engine/notifications.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
-#include "engine/store.h"
 #include "shell/host_access.h"
 
 namespace tinselfit {
@@ -58,7 +58,7 @@ void launch(int width, int height) {
         std::make_unique<engine::AudioEngine>(*setup.audio, [&files](const std::string& name) {
             return files.exists(name) ? files.fullPath(name) : std::string();
         }));
-    game.setStore(engine::Store::open(files.writablePath() + kStoreFile));
+    game.setStore(engine::openPlatformStore(files.writablePath() + kStoreFile));
     engine::Engine::setCurrent(&game);
     installHostBridge(setup.host);
 

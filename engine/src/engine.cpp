@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/audio.h"
+#include "engine/key_value_store.h"
 #include "engine/log.h"
-#include "engine/store.h"
 
 namespace engine {
 namespace {
@@ -52,7 +52,7 @@ void Engine::setAudio(std::unique_ptr<AudioEngine> audio) {
     audio_ = std::move(audio);
 }
 
-void Engine::setStore(std::unique_ptr<Store> store) {
+void Engine::setStore(std::unique_ptr<KeyValueStore> store) {
     store_ = std::move(store);
 }
 
@@ -63,7 +63,7 @@ AudioEngine& Engine::audio() {
     return *audio_;
 }
 
-Store& Engine::store() {
+KeyValueStore& Engine::store() {
     if (!store_) {
         missing("the store");
     }

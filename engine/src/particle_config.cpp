@@ -1,5 +1,3 @@
-#include <tinyxml2.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "embedded_picture.h"
 #include "engine/log.h"
 #include "engine/particle_emitter.h"
+#include "xml_reader.h"
 
 namespace engine {
 namespace {
@@ -111,8 +110,8 @@ const NumberKey* findNumberKey(std::string_view key) {
 }
 
 // Numbers may be written as <real>, <integer>, <string>, <true/> or <false/>.
-std::optional<double> numberIn(const tinyxml2::XMLElement& value) {
-    const std::string_view kind = value.Name();
+std::optional<double> numberIn(const XmlElement& value) {
+    const std::string_view kind = value.name();
     if (kind == "true") {
         return 1.0;
     }
@@ -122,7 +121,7 @@ std::optional<double> numberIn(const tinyxml2::XMLElement& value) {
     if (kind != "real" && kind != "integer" && kind != "string") {
         return std::nullopt;
     }
-    const char* text = value.GetText();
+    const char* text = value.text();
     if (text == nullptr) {
         return std::nullopt;
     }
@@ -146,24 +145,23 @@ class Parser {
     explicit Parser(const std::string& name) : name_(name) {}
 
     std::optional<ParticleConfig> parse(const std::string& xml) {
-        tinyxml2::XMLDocument document;
-        if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
+        XmlDocument document;
+        if (!document.parse(xml)) {
             return fail("not well-formed XML");
         }
-        const tinyxml2::XMLElement* dict = topDict(document);
-        if (dict == nullptr) {
+        const std::optional<XmlElement> dict = topDict(document);
+        if (!dict) {
             return fail("no top-level dict");
         }
         ParticleConfig config;
         std::string embeddedData;
-        for (const tinyxml2::XMLElement* key = dict->FirstChildElement(); key != nullptr;
-             key = key->NextSiblingElement()) {
-            if (std::string_view(key->Name()) != "key" || key->GetText() == nullptr) {
-                return fail(std::string("expected a key, found <") + key->Name() + ">");
+        for (std::optional<XmlElement> key = dict->firstChild(); key; key = key->nextSibling()) {
+            if (key->name() != "key" || key->text() == nullptr) {
+                return fail("expected a key, found <" + std::string(key->name()) + ">");
             }
-            const std::string_view keyName = key->GetText();
-            const tinyxml2::XMLElement* value = key->NextSiblingElement();
-            if (value == nullptr) {
+            const std::string_view keyName = key->text();
+            const std::optional<XmlElement> value = key->nextSibling();
+            if (!value) {
                 return fail("key " + std::string(keyName) + " has no value");
             }
             if (!read(config, embeddedData, keyName, *value)) {
@@ -187,21 +185,21 @@ class Parser {
     }
 
   private:
-    static const tinyxml2::XMLElement* topDict(const tinyxml2::XMLDocument& document) {
-        const tinyxml2::XMLElement* root = document.RootElement();
-        if (root != nullptr && std::string_view(root->Name()) == "plist") {
-            root = root->FirstChildElement();
+    static std::optional<XmlElement> topDict(const XmlDocument& document) {
+        std::optional<XmlElement> root = document.root();
+        if (root && root->name() == "plist") {
+            root = root->firstChild();
         }
-        if (root == nullptr || std::string_view(root->Name()) != "dict") {
-            return nullptr;
+        if (!root || root->name() != "dict") {
+            return std::nullopt;
         }
         return root;
     }
 
     bool read(ParticleConfig& config, std::string& embeddedData, std::string_view key,
-              const tinyxml2::XMLElement& value) {
+              const XmlElement& value) {
         if (key == "textureFileName" || key == "textureImageData") {
-            const char* text = value.GetText();
+            const char* text = value.text();
             (key == "textureFileName" ? config.textureFileName : embeddedData) =
                 text != nullptr ? text : "";
             return true;

@@ -5,9 +5,9 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/engine.h"
+#include "engine/key_value_store.h"
 #include "engine/log.h"
 #include "engine/scene.h"
-#include "engine/store.h"
 #include "shell/demo_class.h"
 #include "shell/game_log.h"
 #include "shell/globals.h"
@@ -36,7 +36,7 @@ void demoClass::ScaleMyView_Global() {
     if (game == nullptr) {
         return;
     }
-    engine::Store& store = game->store();
+    engine::KeyValueStore& store = game->store();
     engine::Scene* scene = game->director().runningScene();
     const bool barAtBottom = store.getBool(kAdGravityBottomKey, false);
     if (!barAtBottom) {

@@ -33,6 +33,14 @@ std::string plist(const std::vector<std::pair<std::string, std::string>>& entrie
     return xml + "</dict></plist>\n";
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
 ParticleConfig parseOrFail(const std::string& xml) {
     std::optional<ParticleConfig> config = engine::parseParticleConfig(xml, "test.plist");
     EXPECT_TRUE(config.has_value());
@@ -115,6 +123,11 @@ TEST(ParticleConfigFile, AMalformedFileLogsOneWarningAndGivesNothing) {
         const char* reason;
     } cases[] = {
         {"not_xml", "this is not <xml", "not well-formed XML"},
+        {"mismatched_closing_tag", "<plist><dict>" + lifespan + "</plist></dict>",
+         "not well-formed XML"},
+        {"nested_beyond_any_description",
+         "<plist><dict><key>a</key>" + repeated("<array>", 100000) + "</dict></plist>",
+         "not well-formed XML"},
         {"no_dict", "<plist><array/></plist>", "no top-level dict"},
         {"text_where_a_number_belongs",
          plist({{"maxParticles", real(5)},

@@ -13,7 +13,7 @@ namespace engine {
 class AudioEngine;
 class MessageBox;
 class Renderer;
-class Store;
+class KeyValueStore;
 
 /// The engine's shared parts, reachable from game code through `Engine::current()`. An ordinary
 /// object: production installs one per process, tests make their own and install it with a
@@ -41,12 +41,12 @@ class Engine {
 
     /// The audio engine and the store are made by the host (they need the files) and given here.
     void setAudio(std::unique_ptr<AudioEngine> audio);
-    void setStore(std::unique_ptr<Store> store);
+    void setStore(std::unique_ptr<KeyValueStore> store);
     bool hasAudio() const { return audio_ != nullptr; }
     bool hasStore() const { return store_ != nullptr; }
     /// Stop the process with a log line when not given.
     AudioEngine& audio();
-    Store& store();
+    KeyValueStore& store();
 
     /// Seeds for particle emitters: the same sequence in every run.
     std::uint32_t nextRandomSeed() { return ++seedCounter_; }
@@ -58,7 +58,7 @@ class Engine {
     Notifications notifications_;
     TextureCache textures_;
     std::unique_ptr<AudioEngine> audio_;
-    std::unique_ptr<Store> store_;
+    std::unique_ptr<KeyValueStore> store_;
     std::uint32_t seedCounter_ = 0;
     // Last, so that scenes go first.
     std::unique_ptr<Director> director_;

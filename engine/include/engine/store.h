@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/key_value_store.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -17,7 +19,7 @@ namespace engine {
 /// the host's writes are seen. Nothing here waits for a lock: a set that finds the file locked,
 /// full or not open is kept in memory, read back from there, and written by a later flush. Used
 /// from one thread.
-class Store {
+class Store final : public KeyValueStore {
   public:
     /// Opens or creates the store. Never null. A corrupt file is moved aside to
     /// "PATH.corrupt-N" with a warning and a new store begun; a file that cannot be opened for
@@ -25,25 +27,25 @@ class Store {
     /// the game runs on defaults and its sets, and every flush tries to open it again.
     static std::unique_ptr<Store> open(const std::string& path);
     /// Makes one last try, waiting a little for a lock, to write what is still kept.
-    ~Store();
+    ~Store() override;
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
     /// The value, or `fallback` when the key is missing or holds no usable value. A number
     /// reads as a bool by being nonzero; a bool reads as 0 or 1.
-    bool getBool(const std::string& key, bool fallback) const;
-    float getFloat(const std::string& key, float fallback) const;
-    void setBool(const std::string& key, bool value);
-    void setFloat(const std::string& key, float value);
+    bool getBool(const std::string& key, bool fallback) const override;
+    float getFloat(const std::string& key, float fallback) const override;
+    void setBool(const std::string& key, bool value) override;
+    void setFloat(const std::string& key, float value) override;
     /// Opens the file if it could not be opened yet, writes what earlier sets could not, and
     /// folds the write-ahead log into the file.
-    void flush();
+    void flush() override;
     /// Opens the file and writes what is kept, when anything is; nothing otherwise. Cheap, so
     /// the game calls it every frame and kept values reach the file as soon as it is free.
-    void writeKept();
+    void writeKept() override;
 
     /// True while the file is open; false while the game runs on defaults.
-    bool persistent() const { return db_ != nullptr; }
+    bool persistent() const override { return db_ != nullptr; }
 
   private:
     using Value = std::variant<bool, float>;
