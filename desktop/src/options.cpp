@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace desktop {
 namespace {
@@ -48,9 +49,11 @@ const std::map<std::string, ValueSetter>& valueOptions() {
         {"--size",
          [](Options& options, const std::string& value) {
              options.size = surfaceSize(value);
-             return options.size
-                        ? std::string()
-                        : "--size takes WIDTHxHEIGHT in pixels, e.g. 768x1024, not '" + value + "'";
+             return options.size ? std::string()
+                                 : "--size takes WIDTHxHEIGHT in pixels, from 1x1 to " +
+                                       std::to_string(kLargestSurface) + "x" +
+                                       std::to_string(kLargestSurface) + ", e.g. 768x1024, not '" +
+                                       value + "'";
          }},
         {"--data", textSetter(&Options::dataFolder)},
         {"--resources", textSetter(&Options::resourcesFolder)},

@@ -82,9 +82,12 @@ double number(std::string_view word) {
     const std::string text(word);
     char* end = nullptr;
     const double value = plain ? std::strtod(text.c_str(), &end) : 0.0;
-    if (!plain || end != text.c_str() + text.size() || !std::isfinite(value) ||
-        std::fabs(value) > 1e9) {
+    if (!plain || end != text.c_str() + text.size()) {
         throw LineError{quoted(word) + " is not a number"};
+    }
+    if (!std::isfinite(value) || std::fabs(value) > kLargestNumber) {
+        throw LineError{quoted(word) + " is out of range (numbers go from -1000000000 to " +
+                        "1000000000)"};
     }
     return value;
 }
@@ -233,6 +236,11 @@ bool isValidShotName(std::string_view name) {
 }
 
 ParsedScript parseScript(std::string_view text, const std::string& fileName) {
+    // Editors on some systems begin a UTF-8 file with a byte-order mark; it is no part of line 1.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     ParsedScript parsed;
     parsed.script.fileName = fileName;
     int lineNumber = 0;

@@ -28,6 +28,8 @@ struct ParsedScript {
 /// a run that never ends.
 inline constexpr double kMaxWaitSeconds = 600.0;
 inline constexpr int kMaxDragMoves = 1000;
+/// Every number of a script lies within plus or minus this.
+inline constexpr double kLargestNumber = 1e9;
 
 /// One command a line; `#` at the start of a line or after a blank begins a comment.
 ParsedScript parseScript(std::string_view text, const std::string& fileName);

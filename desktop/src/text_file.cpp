@@ -4,14 +4,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace desktop {
 namespace {
 
 /// Far more than any script; a bigger file is not one.
-constexpr std::uintmax_t kLargestTextFile = 16u << 20;
+constexpr std::size_t kLargestTextFile = 16u << 20;
+constexpr std::size_t kChunkBytes = 64u << 10;
 
 }  // namespace
 
@@ -21,23 +21,27 @@ std::optional<std::string> readTextFile(const std::string& path, std::string& wh
         why = "cannot read " + path + ": it is a folder";
         return std::nullopt;
     }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > kLargestTextFile) {
-        why = "cannot read " + path + ": larger than 16 MiB";
-        return std::nullopt;
-    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         why = "cannot read " + path + ": " + std::strerror(errno);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Read in chunks and counted, since a pipe or a device (/dev/zero) has no size to check first.
+    std::string text;
+    char chunk[kChunkBytes];
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kLargestTextFile) {
+            why = "cannot read " + path + ": larger than 16 MiB";
+            return std::nullopt;
+        }
+    }
     if (in.bad()) {
         why = "cannot read " + path;
         return std::nullopt;
     }
-    return text.str();
+    return text;
 }
 
 }  // namespace desktop

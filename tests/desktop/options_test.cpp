@@ -66,13 +66,21 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--fullscreen"}, "unknown option '--fullscreen' (see --help)"},
         Refused{{"--log"}, "--log needs a value (see --help)"},
         Refused{{"--data", ""}, "--data needs a value (see --help)"},
-        Refused{{"--size", "768"}, "--size takes WIDTHxHEIGHT in pixels, e.g. 768x1024, not '768'"},
+        Refused{
+            {"--size", "768"},
+            "--size takes WIDTHxHEIGHT in pixels, from 1x1 to 8192x8192, e.g. 768x1024, not '768'"},
         Refused{{"--size", "0x10"},
-                "--size takes WIDTHxHEIGHT in pixels, e.g. 768x1024, not '0x10'"},
+                "--size takes WIDTHxHEIGHT in pixels, from 1x1 to 8192x8192, e.g. 768x1024, not "
+                "'0x10'"},
         Refused{{"--size", "-5x10"},
-                "--size takes WIDTHxHEIGHT in pixels, e.g. 768x1024, not '-5x10'"},
+                "--size takes WIDTHxHEIGHT in pixels, from 1x1 to 8192x8192, e.g. 768x1024, not "
+                "'-5x10'"},
         Refused{{"--size", "8193x10"},
-                "--size takes WIDTHxHEIGHT in pixels, e.g. 768x1024, not '8193x10'"},
+                "--size takes WIDTHxHEIGHT in pixels, from 1x1 to 8192x8192, e.g. 768x1024, not "
+                "'8193x10'"},
+        Refused{{"--size", "20000x20000"},
+                "--size takes WIDTHxHEIGHT in pixels, from 1x1 to 8192x8192, e.g. 768x1024, not "
+                "'20000x20000'"},
         Refused{{"--script", "a"}, "--script plays without a window: add --headless"},
         Refused{{"--headless", "--record", "r"},
                 "--record records a session in the window; a headless run plays a script"}),

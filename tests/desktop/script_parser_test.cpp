@@ -72,6 +72,15 @@ TEST(ScriptParser, SkipsBlankAndCommentLinesAndKeepsLineNumbers) {
     EXPECT_EQ(parsed.script.fileName, "s");
 }
 
+TEST(ScriptParser, AByteOrderMarkBeforeTheFirstLineIsNoPartOfIt) {
+    const ParsedScript parsed = parseScript("\xEF\xBB\xBFwait 1\ntap 1000000000 -1000000000", "s");
+    ASSERT_FALSE(parsed.error) << parsed.error->text();
+    ASSERT_EQ(parsed.script.lines.size(), 2u);
+    EXPECT_EQ(parsed.script.lines[0].command, Command(command::Wait{1.0}));
+    EXPECT_EQ(parsed.script.lines[1].command,
+              Command(command::Tap{{1000000000.0f, -1000000000.0f}}));
+}
+
 TEST(ScriptParser, EmptyTextIsAnEmptyScript) {
     const ParsedScript parsed = parseScript("", "s");
     EXPECT_FALSE(parsed.error);
@@ -115,7 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"tap x 2", 1, "'x' is not a number"},
         Malformed{"tap 1,5 2", 1, "'1,5' is not a number"},
         Malformed{"tap nan 2", 1, "'nan' is not a number"},
-        Malformed{"tap 1e999 2", 1, "'1e999' is not a number"},
+        Malformed{"tap 1e999 2", 1,
+                  "'1e999' is out of range (numbers go from -1000000000 to 1000000000)"},
+        Malformed{"tap 2147483648 2", 1,
+                  "'2147483648' is out of range (numbers go from -1000000000 to 1000000000)"},
+        Malformed{"tap 1 -1e10", 1,
+                  "'-1e10' is out of range (numbers go from -1000000000 to 1000000000)"},
+        Malformed{"wait 1e10", 1,
+                  "'1e10' is out of range (numbers go from -1000000000 to 1000000000)"},
+        Malformed{"\xEF\xBB\xBFjump", 1, "unknown command 'jump'"},
         Malformed{"wait", 1, "expected: wait SECONDS"},
         Malformed{"wait -1", 1, "wait takes 0 to 600 seconds"},
         Malformed{"wait 601", 1, "wait takes 0 to 600 seconds"},
