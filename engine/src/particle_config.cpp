@@ -15,8 +15,6 @@
 namespace engine {
 namespace {
 
-// Larger counts are clamped: nothing on a phone screen needs more, and memory stays bounded.
-constexpr double kMaxParticleCount = 100000.0;
 constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
 using NumberSetter = void (*)(ParticleConfig&, double);
@@ -86,7 +84,9 @@ const NumberKey kNumberKeys[] = {
     TINSELFIT_FLOAT_KEY("rotatePerSecondVariance", rotatePerSecondVariance),
     {"maxParticles",
      [](ParticleConfig& c, double v) {
-         c.maxParticles = static_cast<int>(std::clamp(v, 0.0, kMaxParticleCount));
+         // Only the sign matters here; what a phone can draw is applied after reading.
+         c.maxParticles =
+             static_cast<int>(std::clamp(v, -1.0, static_cast<double>(kMostParticles) + 1.0));
      }},
     {"emitterType",
      [](ParticleConfig& c, double v) {
@@ -175,6 +175,7 @@ class Parser {
         if (!(config.lifespan > 0.0f)) {
             return fail("particleLifespan must be positive");
         }
+        keepWithinWhatAPhoneDraws(config);
         if (!embeddedData.empty()) {
             config.embeddedTexture = decodeEmbeddedPicture(embeddedData);
             if (!config.embeddedTexture) {
@@ -226,6 +227,27 @@ class Parser {
         return true;
     }
 
+    /// Counts, lifespans and so rates beyond what a phone can draw each frame are brought
+    /// within it, with one warning for the file.
+    void keepWithinWhatAPhoneDraws(ParticleConfig& config) const {
+        std::string clamped;
+        if (config.maxParticles > kMostParticles) {
+            clamped += " maxParticles to " + std::to_string(kMostParticles) + ";";
+            config.maxParticles = kMostParticles;
+        }
+        if (config.lifespan < kShortestParticleLifespan) {
+            clamped += " particleLifespan to 0.05 s;";
+            config.lifespan = kShortestParticleLifespan;
+        }
+        if (static_cast<float>(config.maxParticles) / config.lifespan > kMostParticlesPerSecond) {
+            clamped += " the emission rate to 2000 a second;";
+        }
+        if (!clamped.empty()) {
+            clamped.pop_back();
+            warn("more than a phone can draw; clamped" + clamped);
+        }
+    }
+
     void warn(const std::string& reason) const {
         logf(LogLevel::Warn, "engine", "particle file %s: %s", name_.c_str(), reason.c_str());
     }
@@ -244,7 +266,7 @@ float ParticleConfig::emissionRate() const {
     if (maxParticles <= 0 || !(lifespan > 0.0f)) {
         return 0.0f;
     }
-    return static_cast<float>(maxParticles) / lifespan;
+    return std::min(static_cast<float>(maxParticles) / lifespan, kMostParticlesPerSecond);
 }
 
 std::optional<ParticleConfig> parseParticleConfig(const std::string& xml, const std::string& name) {

@@ -62,6 +62,9 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& descri
 
 void ParticleSystem::update(float dt) {
     emitter_.update(dt);
+    if (removedWhenFinished_ && !emitter_.active()) {
+        removeFromParent();
+    }
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Affine& nodeToWorld) const {

@@ -241,7 +241,8 @@ void Dreesupview::land(int code) {
     sparkle->setScaleX(xScale);
     sparkle->setScaleY(yScale);
     sparkle->setDuration(kSparkleSeconds);
-    // Every sparkle stays in the scene until it is left.
+    // Each landing adds one; it goes once its last particle has died, so none pile up.
+    sparkle->setRemovedWhenFinished(true);
     addChild(std::move(sparkle), kSparkleZ);
 }
 

@@ -157,6 +157,7 @@ void Tailorview::change_cloth() {
     stars->setScaleX(xScale);
     stars->setScaleY(yScale);
     stars->setDuration(kLandingStarsSeconds);
+    stars->setRemovedWhenFinished(true);
     addChild(std::move(stars), kLandingStarsZ);
 }
 

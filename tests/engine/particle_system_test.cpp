@@ -83,6 +83,25 @@ TEST_F(ParticleSystemTest, AShortEmissionDiesOutAndLeavesTheNodeInPlace) {
     EXPECT_EQ(layer->children().size(), 1u);
 }
 
+TEST_F(ParticleSystemTest, AFinishedBurstRemovesItselfOnceItsLastParticleHasDied) {
+    writeFile("dressuppartical.plist", description(""));
+    auto* burst = layer->addChild(ParticleSystem::create("dressuppartical.plist"));
+    burst->setDuration(0.5f);
+    burst->setRemovedWhenFinished(true);
+    auto* forEver = layer->addChild(ParticleSystem::create("dressuppartical.plist"));
+    forEver->setRemovedWhenFinished(true);
+    step(80);
+    EXPECT_EQ(layer->children().size(), 2u) << "the last particle is still alive";
+    const std::size_t drawnWhileAlive = renderer.lastQuads().size();
+
+    step(20);
+
+    ASSERT_EQ(layer->children().size(), 1u);
+    EXPECT_EQ(layer->children()[0].get(), forEver);
+    EXPECT_GT(drawnWhileAlive, forEver->emitter().particles().size());
+    EXPECT_EQ(renderer.lastQuads().size(), forEver->emitter().particles().size());
+}
+
 TEST_F(ParticleSystemTest, ABrokenDescriptionGivesASystemThatEmitsNothing) {
     writeFile("broken.plist", "<plist><dict><key>maxParticles</key>");
     auto* broken = layer->addChild(ParticleSystem::create("broken.plist"));

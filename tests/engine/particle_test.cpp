@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -113,6 +114,60 @@ TEST(ParticleConfigFile, NumbersMayBeWrittenAsIntegersStringsOrBooleans) {
     EXPECT_FLOAT_EQ(config.finishSize, -1.0f);
     EXPECT_EQ(config.blendSource, BlendMode::kSrcAlpha);
     EXPECT_EQ(config.blendDestination, BlendMode::kOneMinusSrcAlpha);
+}
+
+TEST(ParticleConfigFile, MoreThanAPhoneCanDrawIsClampedWithOneWarning) {
+    const struct {
+        const char* name;
+        double maxParticles;
+        const char* lifespan;
+        int clampedMaximum;
+        float clampedLifespan;
+        float rate;
+        const char* warning;
+    } cases[] = {
+        {"a_million_particles", 1e6, "10", 2000, 10.0f, 200.0f, "maxParticles to 2000"},
+        {"a_lifespan_of_nothing", 100.0, "1e-30", 100, 0.05f, 2000.0f,
+         "particleLifespan to 0.05 s"},
+        {"a_high_rate", 1000.0, "0.1", 1000, 0.1f, 2000.0f, "the emission rate to 2000 a second"},
+        {"both", 1e9, "1e-30", 2000, 0.05f, 2000.0f,
+         "maxParticles to 2000; particleLifespan to 0.05 s; the emission rate to 2000 a second"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::CapturingLogSink log;
+        engine::ScopedLogSink scope(log);
+
+        const ParticleConfig config = parseOrFail(
+            plist({{"maxParticles", real(c.maxParticles)},
+                   {"particleLifespan", std::string("<real>") + c.lifespan + "</real>"}}));
+
+        EXPECT_EQ(config.maxParticles, c.clampedMaximum);
+        EXPECT_FLOAT_EQ(config.lifespan, c.clampedLifespan);
+        EXPECT_FLOAT_EQ(config.emissionRate(), c.rate);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0],
+                  std::string("W/engine: particle file test.plist: more than a phone can draw; "
+                              "clamped ") +
+                      c.warning);
+    }
+}
+
+TEST(ParticleEmitterRun, AnEmitterAskingForTooMuchDrawsNoMoreThanThePhoneCan) {
+    engine::CapturingLogSink log;
+    engine::ScopedLogSink scope(log);
+    ParticleEmitter emitter(parseOrFail(plist({{"maxParticles", real(1e6)},
+                                               {"particleLifespan", "<real>1e-30</real>"},
+                                               {"duration", real(-1)}})),
+                            7);
+    std::size_t most = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        emitter.update(kStep);
+        most = std::max(most, emitter.particles().size());
+    }
+    // 2000 a second, each living 0.05 s: about 100 alive at once.
+    EXPECT_GT(most, 90u);
+    EXPECT_LE(most, 2000u);
 }
 
 TEST(ParticleConfigFile, AMalformedFileLogsOneWarningAndGivesNothing) {

@@ -162,17 +162,17 @@ TEST_F(DressUpFlightTest, TheFirstSuitLandingHidesTheWorkshopSuitForGood) {
     EXPECT_EQ(wornItem(suit), 1);
 }
 
-TEST_F(DressUpFlightTest, EveryLandingAddsASparkleThatStaysUntilTheSceneIsLeft) {
+TEST_F(DressUpFlightTest, EveryLandingAddsASparkleThatGoesOnceItsLastParticleHasDied) {
     openCategory(6);
     for (int item : {1, 2, 3}) {
         tapItem(item);
         land();
+        EXPECT_EQ(sparklePoints().size(), 1u) << item;
+        // Half a second of emission, then particles that live at most 0.95 s.
+        seconds(1.5f);
+        EXPECT_THAT(sparklePoints(), IsEmpty()) << item;
     }
-    seconds(3.0f);
-    EXPECT_EQ(sparklePoints().size(), 3u);
-    show(makeScene("Dreesupview"));
-    EXPECT_THAT(sparklePoints(), IsEmpty());
-    EXPECT_EQ(wornItem(categoryOnScreen(6)), 1);
+    EXPECT_EQ(wornItem(categoryOnScreen(6)), 3);
 }
 
 TEST_F(DressUpFlightTest, AfterClosingTheStripATapWhereThumbnailsWereFliesNothing) {

@@ -12,6 +12,11 @@
 
 namespace engine {
 
+/// What a phone can draw of one emitter: descriptions asking for more are clamped to these.
+inline constexpr int kMostParticles = 2000;
+inline constexpr float kShortestParticleLifespan = 0.05f;
+inline constexpr float kMostParticlesPerSecond = 2000.0f;
+
 /// Emitter settings as read from a particle description file (the XML property-list format of
 /// emitter settings). Angles in degrees, times in seconds, sizes and positions in points.
 struct ParticleConfig {
@@ -50,12 +55,13 @@ struct ParticleConfig {
     /// Decoded from the file's embedded picture data, when it has some.
     std::optional<Image> embeddedTexture;
 
-    /// Particles emitted per second: maxParticles / lifespan.
+    /// Particles emitted per second: maxParticles / lifespan, at most kMostParticlesPerSecond.
     float emissionRate() const;
 };
 
 /// Parses a description. A missing or malformed file logs one warning naming it and gives
-/// nothing; callers then use an emitter that emits nothing.
+/// nothing; callers then use an emitter that emits nothing. More particles, a shorter lifespan
+/// or a higher rate than the limits above are clamped to them, with one warning.
 std::optional<ParticleConfig> loadParticleConfig(const std::string& path);
 std::optional<ParticleConfig> parseParticleConfig(const std::string& xml, const std::string& name);
 

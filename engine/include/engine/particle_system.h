@@ -25,6 +25,9 @@ class ParticleSystem : public Node {
     void stopSystem() { emitter_.stopEmitting(); }
     /// False once emission has ended and every particle has died.
     bool isActive() const { return emitter_.active(); }
+    /// Once no longer active, the system removes itself from its parent (after the frame): for
+    /// one-off bursts that nothing keeps a pointer to.
+    void setRemovedWhenFinished(bool removed) { removedWhenFinished_ = removed; }
     const ParticleEmitter& emitter() const { return emitter_; }
     const TexturePtr& texture() const { return texture_; }
 
@@ -36,6 +39,7 @@ class ParticleSystem : public Node {
   private:
     ParticleEmitter emitter_;
     TexturePtr texture_;
+    bool removedWhenFinished_ = false;
 };
 
 }  // namespace engine
