@@ -16,12 +16,14 @@ struct HostClass {
     jclass kept = nullptr;
 };
 
-std::array<HostClass, 5> hostClasses{{
+std::array<HostClass, 7> hostClasses{{
     {"Tinselfit", TINSELFIT_JNI_CLASS_TINSELFIT},
     {"AndroidJNI", TINSELFIT_JNI_CLASS_ANDROIDJNI},
     {"AnalyticsBridge", TINSELFIT_JNI_CLASS_ANALYTICS_BRIDGE},
     {"EngineActivity", TINSELFIT_JNI_CLASS_ENGINE_ACTIVITY},
     {"EngineRenderer", TINSELFIT_JNI_CLASS_ENGINE_RENDERER},
+    {"EngineAudio", TINSELFIT_JNI_CLASS_ENGINE_AUDIO},
+    {"EnginePreferences", TINSELFIT_JNI_CLASS_ENGINE_PREFERENCES},
 }};
 
 HostClass* find(std::string_view simpleName) {

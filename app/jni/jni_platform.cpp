@@ -5,35 +5,19 @@
 #include <memory>
 #include <mutex>
 
-#include "app/desktop_host.h"
 #include "app/entry_points.h"
-#include "engine/audio.h"
 #include "engine/gles2_renderer.h"
 #include "engine/host_gl_context.h"
 #include "engine/log.h"
 #include "engine/recording_renderer.h"
+#include "jni_audio_backend.h"
 #include "jni_host_bridge.h"
+#include "jni_message_box.h"
 
 namespace tinselfit::jni {
 namespace {
 
 constexpr const char* kTag = "JNI";
-
-/// Plays nothing: the host has no sound device of ours yet.
-class SilentAudioBackend final : public engine::AudioBackend {
-  public:
-    unsigned playEffect(const std::string&, const std::string&, bool) override {
-        return ++lastHandle_;
-    }
-    void stopEffect(unsigned) override {}
-    void stopAllEffects() override {}
-    bool playMusic(const std::string&, const std::string&, bool) override { return true; }
-    void setMusicVolume(float) override {}
-    void setEffectsVolume(float) override {}
-
-  private:
-    unsigned lastHandle_ = 0;
-};
 
 struct JniPlatform {
     std::mutex mutex;
@@ -42,8 +26,8 @@ struct JniPlatform {
     bool prepared = false;
     std::unique_ptr<engine::HostGlContext> context;
     std::unique_ptr<engine::Renderer> renderer;
-    SilentAudioBackend audio;
-    DesktopMessageBox messageBox;
+    JniAudioBackend audio;
+    JniMessageBox messageBox;
     JniHostBridge host;
 };
 

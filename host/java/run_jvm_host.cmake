@@ -30,12 +30,21 @@ foreach(line
         "I/tinselfit: Sharing Done"
         "I/MessageBox: AdColony ad Available | AdColony ad Available"
         "I/MessageBox: AdColony Video Compelte | AdColony Video Compelte"
-        "holds no number")
+        "holds no number"
+        "I/tinselfit: 80 View Scale"
+        "\"150\" is more than the whole screen"
+        "\"100000000000\" is more than the whole screen"
+        "\"-5\" leaves the game no room")
     string(FIND "${output}" "${line}" found)
     if(found EQUAL -1)
         message(FATAL_ERROR "missing from the log: ${line}")
     endif()
 endforeach()
+# With the bar at the bottom, as the host's preferences say, the scaling logs no "Scale :e".
+string(FIND "${output}" "Scale :e 79" found)
+if(NOT found EQUAL -1)
+    message(FATAL_ERROR "ScaleMyView(80) did not read the bar's edge from the host's preferences")
+endif()
 # The flood's touches, each logged where it began and where it ended.
 string(REGEX MATCHALL "I/tinselfit: --->  X : 700  Y :  24" flood_lines "${output}")
 list(LENGTH flood_lines flood_count)

@@ -17,6 +17,8 @@ namespace tinselfit {
 namespace {
 
 constexpr float kScaleSeconds = 0.5f;
+/// The host's percentage of the screen height: 1 to 100 leave the game room on the screen.
+constexpr int kWholeScreenPercent = 100;
 /// The text shown in log lines about an odd host text is cut to this many bytes.
 constexpr int kLoggedTextBytes = 64;
 
@@ -72,10 +74,13 @@ void scaleViewFromHost(const std::string& text) {
                      kLoggedTextBytes, text.c_str());
         return;
     }
-    if (number->clamped) {
+    if (number->value > kWholeScreenPercent) {
+        // The game would grow past the screen's edge and lose its top or bottom.
         engine::logf(engine::LogLevel::Warn, kGameLogTag,
-                     "ScaleMyView: \"%.*s\" is beyond an int; taking %d", kLoggedTextBytes,
-                     text.c_str(), number->value);
+                     "ScaleMyView: \"%.*s\" is more than the whole screen; the view keeps its "
+                     "scale",
+                     kLoggedTextBytes, text.c_str());
+        return;
     }
     ScalePixels = static_cast<float>(static_cast<std::int64_t>(number->value) - 1);
     demoClass::ScaleMyView_Global();

@@ -108,21 +108,25 @@ TEST_F(ScaleMyViewTest, ATextWithoutANumberChangesNothing) {
     EXPECT_FLOAT_EQ(scaleRatio(), 1.0f);
 }
 
-struct NoRoomCase {
+struct KeptViewCase {
     const char* text;
     bool barAtBottom;
+    /// What the one warning says.
+    const char* why;
 };
 
-class ScaleMyViewNoRoomTest : public ScaleMyViewTest,
-                              public ::testing::WithParamInterface<NoRoomCase> {};
+class ScaleMyViewKeepsTheViewTest : public ScaleMyViewTest,
+                                    public ::testing::WithParamInterface<KeptViewCase> {};
 
-// Zero would squeeze the game to nothing and a negative share would turn it upside down.
-TEST_P(ScaleMyViewNoRoomTest, APercentageBelowOneKeepsTheGameAsItIs) {
+// Zero would squeeze the game to nothing and a negative share would turn it upside down; more
+// than the whole height would push the game's top off the screen.
+TEST_P(ScaleMyViewKeepsTheViewTest, APercentageOutsideOneToHundredKeepsTheGameAsItIs) {
     writeStoreBoolAsHost("Ad_Gravity_Bottom", GetParam().barAtBottom);
     ScaleMyView(GetParam().text);
     const std::vector<std::string> lines = gameLines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_THAT(lines[0], ::testing::HasSubstr("leaves the game no room"));
+    EXPECT_THAT(lines[0], ::testing::StartsWith("W/tinselfit: ScaleMyView: \""));
+    EXPECT_THAT(lines[0], ::testing::HasSubstr(GetParam().why));
     finishScaling();
     EXPECT_EQ(runningScene().scaleY(), 1.0f);
     EXPECT_EQ(runningScene().scaleX(), 1.0f);
@@ -130,17 +134,26 @@ TEST_P(ScaleMyViewNoRoomTest, APercentageBelowOneKeepsTheGameAsItIs) {
     EXPECT_FLOAT_EQ(scaleRatio(), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ScaleMyViewNoRoomTest,
-                         ::testing::Values(NoRoomCase{"0", false}, NoRoomCase{"0", true},
-                                           NoRoomCase{"-50", false}, NoRoomCase{"-50", true}));
+constexpr const char* kNoRoom = "leaves the game no room";
+constexpr const char* kTooMuch = "is more than the whole screen";
 
-TEST_F(ScaleMyViewTest, ANumberBeyondAnIntIsClamped) {
-    ScaleMyView("99999999999");
-    const std::vector<std::string> lines = gameLines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_THAT(lines.front(), ::testing::HasSubstr("beyond an int"));
-    EXPECT_EQ(lines.back(), "I/tinselfit: 2147483647 View Scale");
-    EXPECT_EQ(ScalePixels, 2147483646.0f);
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ScaleMyViewKeepsTheViewTest,
+    ::testing::Values(KeptViewCase{"0", false, kNoRoom}, KeptViewCase{"0", true, kNoRoom},
+                      KeptViewCase{"-50", false, kNoRoom}, KeptViewCase{"-5", true, kNoRoom},
+                      KeptViewCase{"-99999999999", false, kNoRoom},
+                      KeptViewCase{"101", false, kTooMuch}, KeptViewCase{"150", false, kTooMuch},
+                      KeptViewCase{"150", true, kTooMuch},
+                      KeptViewCase{"99999999999", false, kTooMuch},
+                      KeptViewCase{"100000000000", true, kTooMuch}));
+
+TEST_F(ScaleMyViewTest, AHundredIsTheWholeScreenAndStillApplies) {
+    ScaleMyView("50");
+    finishScaling();
+    ScaleMyView("100");
+    finishScaling();
+    EXPECT_EQ(runningScene().scaleY(), 1.0f);
+    EXPECT_FLOAT_EQ(scaleRatio(), 1.0f);
 }
 
 TEST_F(ScaleMyViewTest, ASceneBuiltLaterStartsUnscaled) {

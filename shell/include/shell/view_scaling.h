@@ -22,8 +22,8 @@ std::optional<HostInteger> parseHostInteger(std::string_view text);
 float viewScaleFor(float scalePixels, bool barAtBottom);
 
 /// The host's view-scale callback: sets `ScalePixels` from the text's number and scales the
-/// running scene (demoClass::ScaleMyView_Global). A text without a number, or with one below 1,
-/// changes nothing.
+/// running scene (demoClass::ScaleMyView_Global). A text without a number, or with one below 1
+/// or above 100, changes nothing but one warning.
 void scaleViewFromHost(const std::string& text);
 
 }  // namespace tinselfit

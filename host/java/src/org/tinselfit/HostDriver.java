@@ -4,6 +4,8 @@ import java.util.Arrays;
 import java.util.HashSet;
 import java.util.List;
 import java.util.Set;
+import org.tinselfit.engine.EngineAudio;
+import org.tinselfit.engine.EnginePreferences;
 import org.tinselfit.engine.EngineRenderer;
 
 /**
@@ -34,10 +36,17 @@ public final class HostDriver {
         System.load(args[0]);
         Set<String> scenes = new HashSet<>(Arrays.asList(args[4].split(",")));
 
+        // What an earlier run left in the host's preferences.
+        EnginePreferences.putAsHost("Scale_Ratio", 0.5f);
+        EnginePreferences.putAsHost("Ad_Gravity_Bottom", true);
         EngineRenderer.nativeSetFolders(args[1], args[2]);
         EngineRenderer.nativeInit(WIDTH, HEIGHT);
         expect("launch", "AnalyticsBridge.setTrackerWithTrackingId(" + args[3] + ")",
                 "Tinselfit.hideMore()");
+        expectPreferences("launch", "setFloat(Scale_Ratio,1.0)", "flush()",
+                "setBool(Ad_Gravity_Bottom,false)", "flush()");
+        expectKept("launch", "Scale_Ratio", 1.0f);
+        expectKept("launch", "Ad_Gravity_Bottom", false);
         frames(10);
 
         if (scenes.contains("HelloWorld")) {
@@ -68,11 +77,18 @@ public final class HostDriver {
             expectMainMenu("back key in the cloth selection");
         }
 
+        EngineAudio.take();
         EngineRenderer.nativeOnPause();
         frames(3);
+        expectAudio("pause", "musicVolume(0)", "effectsVolume(0)");
         EngineRenderer.nativeOnResume();
         frames(3);
+        expectAudio("resume with the sound on", "musicVolume(1)", "effectsVolume(1)");
         expect("pause and resume");
+
+        if (scenes.contains("HelloWorld")) {
+            soundSwitch();
+        }
 
         Thread other = new Thread(() -> {
             AndroidJNI.ScaleMyView("90");
@@ -85,13 +101,36 @@ public final class HostDriver {
         other.start();
         other.join();
         frames(40);
-        expect("callbacks from another thread");
+        expect("callbacks from another thread",
+                "EngineActivity.showMessageBox(AdColony ad Available,AdColony ad Available)",
+                "EngineActivity.showMessageBox(AdColony Video Compelte,AdColony Video Compelte)");
+        expectPreferences("callbacks from another thread", "setFloat(Scale_Ratio,0.9)", "flush()",
+                "setBool(isAdColonyAdAvailable,true)", "flush()",
+                "setBool(isAdColonyAdAvailable,false)", "flush()");
+
+        // The host says where its bar is in its own preferences; the next scaling reads it there.
+        EnginePreferences.putAsHost("Ad_Gravity_Bottom", true);
+        AndroidJNI.ScaleMyView("80");
+        frames(40);
+        expectPreferences("ScaleMyView(80) with the bar at the bottom", "setFloat(Scale_Ratio,0.8)",
+                "flush()");
+
+        for (String text : new String[] {"150", "100000000000", "-5", "", "abc"}) {
+            AndroidJNI.ScaleMyView(text);
+            frames(40);
+            expectPreferences("ScaleMyView(\"" + text + "\")");
+            expectKept("ScaleMyView(\"" + text + "\")", "Scale_Ratio", 0.8f);
+        }
 
         floodFromAnotherThread();
 
         EngineRenderer.nativeTouchesBegin(new int[] {3, 4}, new float[] {5}, new float[] {6, 7});
         EngineRenderer.nativeTouchesEnd(new int[0], new float[0], new float[0]);
         frames(2);
+
+        if (scenes.contains("HelloWorld")) {
+            cancelledTouches();
+        }
 
         EngineRenderer.nativeInit(WIDTH, HEIGHT);
         frames(5);
@@ -139,6 +178,64 @@ public final class HostDriver {
         }
     }
 
+    /** The settings panel's buttons on the main menu, in design points. */
+    private static final float[] SETTINGS = {60, 870};
+    private static final float[] SOUND = {175, 870};
+    private static final String PANEL_SOUND = "playEffect(other button.mp3)";
+
+    /** Sound off: both volumes 0, and they stay 0 through a pause and resume; on again: 1. */
+    private static void soundSwitch() {
+        tap(SETTINGS[0], SETTINGS[1]);
+        frames(90);
+        EngineAudio.take();
+        tap(SOUND[0], SOUND[1]);
+        frames(2);
+        expectSoundsAndVolumes("the sound switch off", PANEL_SOUND, "musicVolume(0)", "effectsVolume(0)");
+        EngineRenderer.nativeOnPause();
+        frames(2);
+        EngineRenderer.nativeOnResume();
+        frames(2);
+        expectAudio("pause and resume with the sound off", "musicVolume(0)", "effectsVolume(0)");
+        tap(SOUND[0], SOUND[1]);
+        frames(2);
+        expectSoundsAndVolumes("the sound switch on", PANEL_SOUND, "musicVolume(1)", "effectsVolume(1)");
+        tap(SETTINGS[0], SETTINGS[1]);
+        frames(90);
+        EngineAudio.take();
+        expect("the sound switch");
+    }
+
+    /**
+     * A press on the settings button that the system cancels runs nothing and the button works on
+     * the next tap; so does a press whose finger id comes down again elsewhere before its end.
+     */
+    private static void cancelledTouches() {
+        frames(90);
+        EngineAudio.take();
+        int[] ids = {0};
+        float[] xs = {SETTINGS[0]};
+        float[] ys = {HEIGHT - SETTINGS[1]};
+        EngineRenderer.nativeTouchesBegin(ids, xs, ys);
+        EngineRenderer.nativeTouchesCancel(ids, xs, ys);
+        frames(90);
+        expectSoundsAndVolumes("a cancelled press on the settings button");
+        tap(SETTINGS[0], SETTINGS[1]);
+        frames(90);
+        expectSoundsAndVolumes("a tap after the cancelled press", PANEL_SOUND);
+
+        EngineRenderer.nativeTouchesBegin(ids, xs, ys);
+        EngineRenderer.nativeTouchesBegin(ids, new float[] {300}, new float[] {HEIGHT - 300});
+        EngineRenderer.nativeTouchesEnd(ids, new float[] {300}, new float[] {HEIGHT - 300});
+        frames(90);
+        expectSoundsAndVolumes("a finger id reused while the settings button was held");
+        tap(SETTINGS[0], SETTINGS[1]);
+        frames(90);
+        tap(SETTINGS[0], SETTINGS[1]);
+        frames(90);
+        expectSoundsAndVolumes("two taps after the reused id", PANEL_SOUND, PANEL_SOUND);
+        expect("cancelled touches");
+    }
+
     private static void expectMainMenu(String after) {
         expect(after, "AnalyticsBridge.sendScreen(Tinselfit_HelloWorld)",
                 "Tinselfit.mainScreenTrue()", "Tinselfit.showMore()");
@@ -160,13 +257,41 @@ public final class HostDriver {
     }
 
     private static void expect(String after, String... calls) {
-        List<String> made = HostCalls.take();
-        List<String> wanted = Arrays.asList(calls);
-        if (!made.equals(wanted)) {
+        compare(after, "host calls", HostCalls.take(), calls);
+    }
+
+    private static void expectAudio(String after, String... commands) {
+        compare(after, "audio", EngineAudio.take(), commands);
+    }
+
+    /** The audio commands but the stops of earlier effects, whose handles vary. */
+    private static void expectSoundsAndVolumes(String after, String... commands) {
+        List<String> made = EngineAudio.take();
+        made.removeIf(command -> command.startsWith("stopEffect("));
+        compare(after, "audio", made, commands);
+    }
+
+    private static void expectPreferences(String after, String... changes) {
+        compare(after, "preferences", EnginePreferences.take(), changes);
+    }
+
+    private static void expectKept(String after, String key, Object value) {
+        Object kept = EnginePreferences.peek(key);
+        if (!value.equals(kept)) {
             ++failures;
-            System.out.println("FAIL after " + after + ": host calls " + made + ", wanted " + wanted);
+            System.out.println("FAIL after " + after + ": " + key + " is " + kept + ", wanted "
+                    + value);
+        }
+    }
+
+    private static void compare(String after, String what, List<String> made, String... wanted) {
+        List<String> expected = Arrays.asList(wanted);
+        if (!made.equals(expected)) {
+            ++failures;
+            System.out.println("FAIL after " + after + ": " + what + " " + made + ", wanted "
+                    + expected);
         } else {
-            System.out.println("ok after " + after + ": " + made);
+            System.out.println("ok after " + after + ": " + what + " " + made);
         }
     }
 }
