@@ -1,11 +1,11 @@
 #include "app/application.h"
 
-#include "common/design_space.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/key_value_store.h"
-#include "front/splash_activity.h"
+#include "scenes/scene_table.h"
+#include "shell/design_resolution.h"
 #include "shell/globals.h"
 #include "shell/google_analytics.h"
 #include "shell/store_keys.h"
@@ -32,7 +32,7 @@ bool GameApplication::launchFinished() {
     store.flush();
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0f / 60.0f);
-    director.runWithScene(SplashActivity::scene());
+    director.runWithScene(makeFirstScene());
     return true;
 }
 

@@ -1,5 +1,7 @@
 # Runs the Java stand-in host under -Xcheck:jni. Fails on the driver's own checks, on any JNI
 # warning, and when the library's log lacks the lines its callbacks must write.
+execute_process(COMMAND "${SCENE_NAMES}" OUTPUT_VARIABLE SCENES OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE_RECURSE "${WRITABLE}")
 file(MAKE_DIRECTORY "${WRITABLE}")
 set(launcher "")

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "engine/geometry.h"
+#include "shell/design_resolution.h"
 
 namespace tinselfit {
 
-/// The design area every position of the game is stated in: portrait, origin bottom-left.
-inline constexpr float kDesignWidth = 768.0f;
-inline constexpr float kDesignHeight = 1024.0f;
 /// 1 / 1024: the vertical scale is a multiplication by it.
 inline constexpr float kInverseDesignHeight = 0.0009765625f;
 

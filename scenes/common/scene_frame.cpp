@@ -1,11 +1,11 @@
 #include "common/scene_frame.h"
 
 #include "common/design_space.h"
-#include "common/scene_registry.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "front/hello_world.h"
 #include "shell/demo_class.h"
 #include "shell/game_log.h"
 #include "shell/google_analytics.h"
@@ -13,7 +13,6 @@
 namespace tinselfit {
 namespace {
 
-constexpr const char* kMainMenuClass = "HelloWorld";
 constexpr const char* kLevelHomePicture = "setting_home.png";
 constexpr int kLevelHomeTag = 1001;
 constexpr int kLevelHomeZ = 100;
@@ -105,9 +104,7 @@ void SceneFrameBase::onBackKey() {
 }
 
 void SceneFrameBase::goToMainMenu() {
-    if (auto menu = makeScene(kMainMenuClass)) {
-        director().replaceScene(std::move(menu));
-    }
+    director().replaceScene(HelloWorld::scene());
 }
 
 void SceneFrameBase::takeTouch(const std::vector<engine::Touch>& touches, bool log) {

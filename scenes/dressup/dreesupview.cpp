@@ -5,7 +5,6 @@
 
 #include "common/animations.h"
 #include "common/design_space.h"
-#include "common/scene_registry.h"
 #include "dressup/button_place.h"
 #include "dressup/numbered_name.h"
 #include "engine/actions.h"
@@ -16,8 +15,6 @@
 #include "engine/particle_system.h"
 #include "shell/game_log.h"
 #include "shell/globals.h"
-
-TINSELFIT_REGISTER_SCENE(tinselfit::Dreesupview)
 
 namespace tinselfit {
 namespace {

@@ -6,7 +6,6 @@
 
 #include "common/animations.h"
 #include "common/design_space.h"
-#include "common/scene_registry.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -17,13 +16,11 @@
 #include "shell/demo_class.h"
 #include "shell/game_log.h"
 #include "shell/globals.h"
-
-TINSELFIT_REGISTER_SCENE(tinselfit::HelloWorld)
+#include "workshop/tailorview.h"
 
 namespace tinselfit {
 namespace {
 
-constexpr const char* kClothSelectionClass = "Tailorview";
 constexpr float kSlideInSeconds = 1.0f;
 
 constexpr const char* kMusic = "bg_sound1.mp3";
@@ -335,9 +332,7 @@ void HelloWorld::More_delay() {
 void HelloWorld::touchBegan() {
     if (touchHits(*playButton)) {
         audio().playEffect(kPlaySound);
-        if (auto clothSelection = makeScene(kClothSelectionClass)) {
-            director().replaceSceneSlideInFromRight(std::move(clothSelection), kSlideInSeconds);
-        }
+        director().replaceSceneSlideInFromRight(Tailorview::scene(), kSlideInSeconds);
     }
 }
 

@@ -1,17 +1,10 @@
 #include "front/splash_activity.h"
 
-#include "common/scene_registry.h"
 #include "engine/director.h"
+#include "front/hello_world.h"
 #include "shell/game_log.h"
 
-TINSELFIT_REGISTER_SCENE(tinselfit::SplashActivity)
-
 namespace tinselfit {
-namespace {
-
-constexpr const char* kMainMenuClass = "HelloWorld";
-
-}  // namespace
 
 void SplashActivity::build() {
     // The splash picture covers the whole window.
@@ -25,9 +18,7 @@ void SplashActivity::build() {
 
 void SplashActivity::touchEnded() {
     if (touchHits(*playButton)) {
-        if (auto menu = makeScene(kMainMenuClass)) {
-            director().replaceScene(std::move(menu));
-        }
+        director().replaceScene(HelloWorld::scene());
         gameLog("method called");
     }
     gameLog("ccp(POSX*%2.0f,POSY*%2.0f)", static_cast<double>(lastTouchPoint.x),

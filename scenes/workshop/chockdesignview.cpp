@@ -2,16 +2,14 @@
 
 #include "common/animations.h"
 #include "common/design_space.h"
-#include "common/scene_registry.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "shell/game_log.h"
 #include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
+#include "workshop/cutclothview.h"
 #include "workshop/workshop_background.h"
-
-TINSELFIT_REGISTER_SCENE(tinselfit::Chockdesignview)
 
 namespace tinselfit {
 namespace {
@@ -116,9 +114,7 @@ void Chockdesignview::touchBegan() {
     }
     if (touchHits(*stepArrow_)) {
         audio().playEffect(kButtonSound);
-        if (auto cutting = makeScene("Cutclothview")) {
-            director().replaceScene(std::move(cutting));
-        }
+        director().replaceScene(Cutclothview::scene());
     }
 }
 

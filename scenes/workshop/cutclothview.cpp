@@ -5,15 +5,13 @@
 
 #include "common/animations.h"
 #include "common/design_space.h"
-#include "common/scene_registry.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
+#include "workshop/textureview.h"
 #include "workshop/workshop_background.h"
-
-TINSELFIT_REGISTER_SCENE(tinselfit::Cutclothview)
 
 namespace tinselfit {
 namespace {
@@ -130,9 +128,7 @@ void Cutclothview::build() {
 void Cutclothview::touchBegan() {
     if (touchHits(*stepArrow_)) {
         audio().playEffect(kButtonSound);
-        if (auto texture = makeScene("textureview")) {
-            director().replaceScene(std::move(texture));
-        }
+        director().replaceScene(textureview::scene());
     }
     if (cutstep == 0 && touchHits(*horizontalScissors_)) {
         cutstep = 1;

@@ -4,15 +4,13 @@
 
 #include "common/animations.h"
 #include "common/design_space.h"
-#include "common/scene_registry.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "shell/globals.h"
+#include "workshop/chockdesignview.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop/workshop_background.h"
-
-TINSELFIT_REGISTER_SCENE(tinselfit::Ironview)
 
 namespace tinselfit {
 namespace {
@@ -69,9 +67,7 @@ void Ironview::touchBegan() {
     }
     if (touchHits(*stepArrow_)) {
         audio().playEffect("button.mp3");
-        if (auto chalkDesign = makeScene("Chockdesignview")) {
-            director().replaceScene(std::move(chalkDesign));
-        }
+        director().replaceScene(Chockdesignview::scene());
     }
 }
 

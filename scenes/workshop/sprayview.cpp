@@ -1,14 +1,12 @@
 #include "workshop/sprayview.h"
 
-#include "common/scene_registry.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
+#include "workshop/ironview.h"
 #include "workshop/workshop_background.h"
-
-TINSELFIT_REGISTER_SCENE(tinselfit::Sprayview)
 
 namespace tinselfit {
 namespace {
@@ -118,9 +116,7 @@ void Sprayview::water_animation5() {
 
 void Sprayview::nextstep_action() {
     audio().playEffect("button.mp3");
-    if (auto ironing = makeScene("Ironview")) {
-        director().replaceScene(std::move(ironing));
-    }
+    director().replaceScene(Ironview::scene());
 }
 
 }  // namespace tinselfit

@@ -2,15 +2,13 @@
 
 #include "common/animations.h"
 #include "common/design_space.h"
-#include "common/scene_registry.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "shell/globals.h"
+#include "workshop/sprayview.h"
 #include "workshop/workshop_background.h"
-
-TINSELFIT_REGISTER_SCENE(tinselfit::Tailorview)
 
 namespace tinselfit {
 namespace {
@@ -124,9 +122,7 @@ void Tailorview::touchBegan() {
     }
     if (clothplaced == 1 && touchHits(*stepArrow_)) {
         audio().playEffect(kButtonSound);
-        if (auto spraying = makeScene("Sprayview")) {
-            director().replaceScene(std::move(spraying));
-        }
+        director().replaceScene(Sprayview::scene());
     }
 }
 

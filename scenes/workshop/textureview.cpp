@@ -5,7 +5,7 @@
 
 #include "common/animations.h"
 #include "common/design_space.h"
-#include "common/scene_registry.h"
+#include "dressup/dreesupview.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -16,8 +16,6 @@
 #include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop/workshop_background.h"
-
-TINSELFIT_REGISTER_SCENE(tinselfit::textureview)
 
 namespace tinselfit {
 namespace {
@@ -130,9 +128,7 @@ void textureview::touchBegan() {
         engine::Engine::current().textures().removeAll();
         screenshot();
         audio().playEffect(kButtonSound);
-        if (auto dressUp = makeScene("Dreesupview")) {
-            director().replaceScene(std::move(dressUp));
-        }
+        director().replaceScene(Dreesupview::scene());
     }
 }
 

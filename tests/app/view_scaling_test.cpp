@@ -6,7 +6,7 @@
 
 #include "app/desktop_host.h"
 #include "app/entry_points.h"
-#include "common/scene_registry.h"
+#include "scenes/scene_table.h"
 #include "engine/store.h"
 #include "game_fixture.h"
 #include "shell/globals.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/scene_registry.h"
+#include "scenes/scene_table.h"
 #include "dressup_support.h"
 
 namespace tinselfit::testing {

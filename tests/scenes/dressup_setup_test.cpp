@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/entry_points.h"
-#include "common/scene_registry.h"
+#include "scenes/scene_table.h"
 #include "dressup_support.h"
 #include "shell/globals.h"
 

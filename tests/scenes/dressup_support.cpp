@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "common/scene_registry.h"
+#include "scenes/scene_table.h"
 #include "engine/image.h"
 #include "engine/renderer.h"
 #include "shell/globals.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/entry_points.h"
-#include "common/scene_registry.h"
+#include "scenes/scene_table.h"
 #include "engine/director.h"
 #include "engine/scene.h"
 #include "front/hello_world.h"
@@ -24,10 +24,6 @@ Wanted* findInTree(engine::Node& node, const Matches& matches) {
         }
     }
     return nullptr;
-}
-
-std::unique_ptr<engine::Scene> clothSelectionStandIn() {
-    return std::make_unique<engine::Scene>("Tailorview");
 }
 
 }  // namespace
@@ -84,12 +80,6 @@ void FrontScreenTest::clearRecords() {
     takeHostCalls();
     takeAudioCommands();
     takeLog();
-}
-
-MainMenuTest::MainMenuTest() {
-    if (!isSceneRegistered("Tailorview")) {
-        registerScene("Tailorview", &clothSelectionStandIn);
-    }
 }
 
 void MainMenuTest::SetUp() {

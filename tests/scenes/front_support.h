@@ -62,11 +62,9 @@ inline constexpr engine::Vec2 kMenuLight{125.0f, 426.0f};
 /// The settings button, with the closed panel's sound and share buttons behind it.
 inline constexpr engine::Vec2 kPanelStack{60.0f, 870.0f};
 
-/// A fresh main menu after its first frame, with the records cleared. The cloth selection is an
-/// empty stand-in scene when its class is not built into the test program.
+/// A fresh main menu after its first frame, with the records cleared.
 class MainMenuTest : public FrontScreenTest {
   protected:
-    MainMenuTest();
     void SetUp() override;
 
     /// Taps the settings button and waits until the sound and share buttons work.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/scene_frame.h"
-#include "common/scene_registry.h"
 #include "shell/game_log.h"
 
 namespace tinselfit::testing {
@@ -52,13 +51,6 @@ class SceneDouble final : public SceneFrame<SceneDouble<Name>> {
 template <class Layer>
 Layer& layerOf(engine::Scene& scene) {
     return static_cast<Layer&>(*scene.children().front());
-}
-
-/// Stands in for the main menu until the real one is part of the build.
-inline void provideMainMenu() {
-    if (!isSceneRegistered("HelloWorld")) {
-        registerScene("HelloWorld", &SceneDouble<"HelloWorld">::scene);
-    }
 }
 
 }  // namespace tinselfit::testing

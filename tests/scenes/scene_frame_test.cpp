@@ -6,6 +6,7 @@
 #include "engine/menu.h"
 #include "game_fixture.h"
 #include "scene_double.h"
+#include "scenes/scene_table.h"
 
 namespace tinselfit {
 namespace {
@@ -20,7 +21,6 @@ using StepScene = SceneDouble<"Tailorview">;
 class SceneFrameTest : public testing::GameFixture {
   protected:
     void SetUp() override {
-        testing::provideMainMenu();
         launch();
         frames(1);
         takeHostCalls();

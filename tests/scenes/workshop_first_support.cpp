@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/scene_registry.h"
+#include "scenes/scene_table.h"
 #include "engine/director.h"
 #include "engine/renderer.h"
 #include "shell/globals.h"
@@ -11,12 +11,7 @@
 namespace tinselfit::testing {
 namespace {
 
-constexpr std::string_view kChalkDesignClass = "Chockdesignview";
 constexpr std::string_view kEffectPrefix = "playEffect(";
-
-std::unique_ptr<engine::Scene> chalkDesignStandIn() {
-    return std::make_unique<engine::Scene>(std::string(kChalkDesignClass));
-}
 
 DrawnPicture describe(const engine::Quad& quad) {
     const engine::Rect bounds = engine::boundingRect(quad.corners);
@@ -31,9 +26,6 @@ DrawnPicture describe(const engine::Quad& quad) {
 
 WorkshopFirstFixture::WorkshopFirstFixture() {
     resourceFolder = TINSELFIT_RESOURCES_DIR;
-    if (!isSceneRegistered(kChalkDesignClass)) {
-        registerScene(kChalkDesignClass, &chalkDesignStandIn);
-    }
 }
 
 void WorkshopFirstFixture::open(std::string_view className, int cloth) {

@@ -23,8 +23,7 @@ struct DrawnPicture {
     }
 };
 
-/// The game with the real resource pack, opened straight at a workshop step. The chalk design
-/// step is a plain stand-in scene when its class is not built into the test program.
+/// The game with the real resource pack, opened straight at a workshop step.
 class WorkshopFirstFixture : public GameFixture {
   protected:
     WorkshopFirstFixture();

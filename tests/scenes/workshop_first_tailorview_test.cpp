@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "common/scene_registry.h"
+#include "scenes/scene_table.h"
 #include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop_first_support.h"

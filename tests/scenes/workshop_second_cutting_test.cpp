@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/entry_points.h"
-#include "scene_double.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop/cutclothview.h"
 #include "workshop_second_support.h"
@@ -260,7 +259,6 @@ TEST_F(CuttingTest, TheSecondPairComesToRestUprightForTheLastCut) {
 }
 
 TEST_F(CuttingTest, TheBackKeyLeavesForTheMainMenuInTheMiddleOfACut) {
-    provideMainMenu();
     startFirstCut();
     seconds(0.5f);
     backKeyPressed();

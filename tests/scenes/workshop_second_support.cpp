@@ -4,22 +4,17 @@
 #include <cstdlib>
 #include <map>
 
-#include "common/scene_registry.h"
+#include "scenes/scene_table.h"
 #include "shell/globals.h"
 
 namespace tinselfit::testing {
 namespace {
 
-constexpr std::string_view kDressUpClass = "Dreesupview";
 constexpr std::string_view kGamePrefix = "I/tinselfit: ";
 constexpr std::string_view kTouchLinePrefix = "--->";
 /// The finished cloth's centre in a picture whose first row is the top.
 constexpr float kClothCentreX = 384.0f;
 constexpr float kClothCentreFromTop = 1024.0f - 578.0f;
-
-std::unique_ptr<engine::Scene> dressUpStandIn() {
-    return std::make_unique<engine::Scene>(std::string(kDressUpClass));
-}
 
 const engine::Image& packPicture(const std::string& name) {
     static std::map<std::string, engine::Image> decoded;
@@ -34,12 +29,6 @@ const engine::Image& packPicture(const std::string& name) {
 }
 
 }  // namespace
-
-WorkshopSecondFixture::WorkshopSecondFixture() {
-    if (!isSceneRegistered(kDressUpClass)) {
-        registerScene(kDressUpClass, &dressUpStandIn);
-    }
-}
 
 void WorkshopSecondFixture::startWith(engine::Renderer& drawing,
                                       const std::vector<std::string>& resourceFolders) {

@@ -15,12 +15,9 @@
 
 namespace tinselfit::testing {
 
-/// A workshop step of the second half, opened with the real resource pack. The dress-up scene
-/// is a plain stand-in scene when its class is not built into the test program.
+/// A workshop step of the second half, opened with the real resource pack.
 class WorkshopSecondFixture : public WorkshopFirstFixture {
   protected:
-    WorkshopSecondFixture();
-
     /// Starts the game drawing with `renderer` and reading resources from `resourceFolders`
     /// in that order, and runs its first frame.
     void startWith(engine::Renderer& drawing, const std::vector<std::string>& resourceFolders);
