@@ -146,6 +146,10 @@ struct Gles2Renderer::Impl {
         const bool drawing = (pass == Pass::Frame || pass == Pass::Target) && !context.isLost();
         if (drawing) {
             drawBatch();
+            // Hands the frame to the driver now: a software rasterizer (llvmpipe) queues every
+            // command until a flush, growing by tens of kilobytes a frame for a host that never
+            // presents or reads back, and the first read-back would then pay for the backlog.
+            glFlush();
         }
         if (drawing && pass == Pass::Target) {
             passTarget->keepPixels();

@@ -28,6 +28,8 @@ class Gles2Renderer final : public Renderer {
     void setSurfaceSize(int width, int height) override;
     void beginFrame(Size designSize, Color4B clear) override;
     void drawQuad(const Quad& quad) override;
+    /// Draws the frame and flushes it to the driver, so a host that presents late or never
+    /// (headless runs, a host that skips a swap) leaves no backlog of frames queued.
     void endFrame() override;
     const std::vector<DrawCall>& lastDrawCalls() const override;
 
