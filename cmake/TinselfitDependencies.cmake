@@ -2,7 +2,6 @@
 # CMake's own find modules otherwise, and GL by header and library name. No pkg-config.
 find_package(Threads REQUIRED)
 find_package(PNG REQUIRED)
-find_package(SQLite3 REQUIRED)
 
 # Header-only libraries from Debian's packages. Their headers sit in /usr/include beside
 # libraries of this machine's architecture, so each is copied into a folder of its own that
@@ -22,6 +21,7 @@ if(NOT TARGET GLES2::GLES2 OR NOT TARGET EGL::EGL)
                         "libEGL): on Debian, libgles-dev and libegl-dev")
 endif()
 if(TINSELFIT_DESKTOP)
+    find_package(SQLite3 REQUIRED)
     find_package(SDL2 CONFIG REQUIRED)
     find_package(SDL2_mixer CONFIG REQUIRED)
 endif()
