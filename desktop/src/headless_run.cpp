@@ -21,8 +21,11 @@ std::string missingResourcePack(const std::string& folder) {
 
 HeadlessRun playHeadless(const Script& script, SurfaceSize surface, const RunFolders& folders) {
     HeadlessRun run;
-    const std::unique_ptr<engine::EglHeadlessContext> context =
-        engine::EglHeadlessContext::create(surface.width, surface.height);
+    // A pbuffer is a surface like the window's: llvmpipe rounds some blended pixels of a
+    // framebuffer object's texture apart from it by 1/255, and a replay must show what the
+    // window showed.
+    const std::unique_ptr<engine::EglHeadlessContext> context = engine::EglHeadlessContext::create(
+        surface.width, surface.height, engine::EglHeadlessContext::Surface::Pbuffer);
     if (!context) {
         run.outcome =
             RunOutcome::failure("no OpenGL ES 2.0 context without a display (EGL); see the log");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens the game's window on a private Xvfb display, clicks the splash screen's play button,
-# presses F12 and Escape, screenshots the display, closes the window, and replays the recorded
-# session headless to the same log and the same screenshot.
+# screenshots the falling snow of the main menu with F12, opens the settings panel, takes a second
+# shot, presses Escape, screenshots the display, closes the window, and replays the recorded
+# session headless: the same log and, pixel for pixel, the same shots.
 # Usage: window_session_test.sh TINSELFIT RESOURCES. Exits 77 (skipped) without Xvfb or xdotool.
 set -euo pipefail
 player_exe=$1
@@ -61,8 +62,17 @@ window=$(xdotool search --sync --onlyvisible --name '^Tinselfit$' | head -n 1)
 # Design point (398, 177), the splash screen's play button, is view point (398, 847).
 xdotool mousemove --window "$window" 398 847 click 1
 wait_for grep -qx "I/tinselfit: method called" "$work/window.log" || fail "the click was not seen"
+# Some snow falls before the shot.
+sleep 1
 xdotool key F12
 wait_for test -s "$work/shots/screenshot-1.png" || fail "F12 saved no screenshot"
+# Design point (60, 870), the settings button, is view point (60, 154).
+xdotool mousemove --window "$window" 60 154 click 1
+wait_for grep -q "playEffect(other button.mp3)" "$work/window.log" ||
+    fail "the settings button did not answer"
+sleep 1.2
+xdotool key F12
+wait_for test -s "$work/shots/screenshot-2.png" || fail "F12 saved no second screenshot"
 xdotool key Escape
 wait_for grep -qx "I/Host: Tinselfit.getInstance()" "$work/window.log" ||
     fail "Escape was not the back key"
@@ -77,17 +87,22 @@ wait "$player_pid" || status=$?
 player_pid=""
 [ "$status" -eq 0 ] || fail "closing the window gave exit status $status"
 
-for line in "down 398 177" "up 398 177" "shot screenshot-1" "back"; do
+for line in "down 398 177" "up 398 177" "shot screenshot-1" "down 60 870" "shot screenshot-2" \
+    "back"; do
     grep -qx "$line" "$work/session.script" || fail "the recording lacks '$line'"
 done
 "$player_exe" --headless --script "$work/session.script" --resources "$resources" \
     --data "$work/data" --shots "$work/replay" --log "$work/replay.log" ||
     fail "the recording does not replay"
-# The window's back buffer and the headless framebuffer may round a filtered edge pixel apart by
-# 1/255; anything more is a different picture.
-differing=$(compare -metric AE -fuzz 2% "$work/shots/screenshot-1.png" \
-    "$work/replay/screenshot-1.png" null: 2>&1 || true)
-[ "$differing" = "0" ] || fail "the replay's screenshot differs from the window's ($differing pixels)"
+for shot in screenshot-1 screenshot-2; do
+    differing=$(compare -metric AE "$work/shots/$shot.png" "$work/replay/$shot.png" null: 2>&1 ||
+        true)
+    [ "$differing" = "0" ] || fail "the replay's $shot differs from the window's ($differing pixels)"
+done
+# The two shots are not the same picture: the snow fell and the panel opened in between.
+differing=$(compare -metric AE "$work/shots/screenshot-1.png" "$work/shots/screenshot-2.png" null: \
+    2>&1 || true)
+[ "$differing" != "0" ] || fail "the two shots of the window are the same picture"
 grep -v '^I/Player: ' "$work/window.log" | diff - "$work/replay.log" >/dev/null ||
     fail "the replay's log differs from the window's"
 echo "window session: opened, clicked, screenshot taken, replayed alike"
