@@ -127,6 +127,10 @@ std::unique_ptr<MoveTo> moveTo(float seconds, Vec2 destination) {
     return std::make_unique<MoveTo>(seconds, destination);
 }
 
+std::unique_ptr<MoveOnTo> moveOnTo(float seconds, Vec2 destination) {
+    return std::make_unique<MoveOnTo>(seconds, destination);
+}
+
 std::unique_ptr<ScaleTo> scaleTo(float seconds, float scale) {
     return std::make_unique<ScaleTo>(seconds, scale, scale);
 }

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions.h"
 #include "engine/node.h"
+#include "time_tolerance.h"
 
 namespace engine {
 namespace {
@@ -22,6 +24,41 @@ void MoveTo::onStart(Node& target) {
 
 void MoveTo::update(float t) {
     target().setPosition({lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t)});
+}
+
+MoveOnTo::MoveOnTo(float durationSeconds, Vec2 destination)
+    : duration_(std::max(0.0f, durationSeconds)), to_(destination) {}
+
+void MoveOnTo::start(Node& target) {
+    target_ = &target;
+    done_ = false;
+    setOut(target.position());
+}
+
+void MoveOnTo::setOut(Vec2 from) {
+    from_ = from;
+    lastPlace_ = from;
+    elapsed_ = 0.0;
+}
+
+float MoveOnTo::step(float dt) {
+    if (done_) {
+        return dt;
+    }
+    if (target_->position() != lastPlace_) {
+        setOut(target_->position());
+    }
+    elapsed_ += static_cast<double>(dt);
+    const double duration = static_cast<double>(duration_);
+    if (elapsed_ + kTimeTolerance >= duration) {
+        done_ = true;
+        target_->setPosition(to_);
+        return static_cast<float>(std::max(0.0, elapsed_ - duration));
+    }
+    const float t = static_cast<float>(elapsed_ / duration);
+    lastPlace_ = {lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t)};
+    target_->setPosition(lastPlace_);
+    return 0.0f;
 }
 
 ScaleTo::ScaleTo(float durationSeconds, float scaleX, float scaleY)

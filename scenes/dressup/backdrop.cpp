@@ -24,7 +24,9 @@ std::unique_ptr<engine::Action> setUpAction(const DecorationRow& row, engine::Ve
         steps.push_back(engine::animate(frames, row.secondsPerFrame));
     }
     if (row.moveTo) {
-        steps.push_back(engine::moveTo(row.moveSeconds, moveTarget));
+        // A background that places the decoration while this runs shows it at that place; the
+        // move carries on from there.
+        steps.push_back(engine::moveOnTo(row.moveSeconds, moveTarget));
     }
     if (row.callsCrossingRepeat) {
         steps.push_back(engine::callFunc(crossingEnded));

@@ -91,6 +91,39 @@ TEST_F(ActionTest, AMoveStartedOverAnotherWinsFromWhereTheSpriteIs) {
     EXPECT_EQ(sprite->numberOfRunningActions(), 0);
 }
 
+TEST_F(ActionTest, APlacementWhileAMoveRunsIsOverriddenByItsNextStep) {
+    sprite->setPosition(0.0f, 0.0f);
+    sprite->runAction(moveTo(1.0f, {120.0f, 0.0f}));
+    step(30);
+    sprite->setPosition(0.0f, 500.0f);
+    step();
+    EXPECT_NEAR(sprite->position().x, 62.0f, 1e-3f);
+    EXPECT_EQ(sprite->position().y, 0.0f);
+}
+
+TEST_F(ActionTest, AMoveOnKeepsAPlacementAndSetsOutFromThereForItsWholeTime) {
+    sprite->setPosition(0.0f, 0.0f);
+    sprite->runAction(sequence(moveOnTo(1.0f, {120.0f, 0.0f}), moveOnTo(1.0f, {120.0f, 60.0f})));
+    step(30);
+    // Undisturbed it runs as a plain move.
+    ASSERT_NEAR(sprite->position().x, 60.0f, 1e-3f);
+    sprite->setPosition(0.0f, 300.0f);
+    step();
+    EXPECT_NEAR(sprite->position().x, 2.0f, 1e-3f);
+    EXPECT_NEAR(sprite->position().y, 295.0f, 1e-3f);
+    step(29);
+    EXPECT_NEAR(sprite->position().x, 60.0f, 1e-3f);
+    EXPECT_NEAR(sprite->position().y, 150.0f, 1e-3f);
+    step(30);
+    EXPECT_NEAR(sprite->position().x, 120.0f, 1e-3f);
+    EXPECT_NEAR(sprite->position().y, 0.0f, 1e-3f);
+    // The next move starts where this one ended.
+    step(30);
+    EXPECT_NEAR(sprite->position().y, 30.0f, 1e-3f);
+    step(30);
+    EXPECT_EQ(sprite->numberOfRunningActions(), 0);
+}
+
 TEST_F(ActionTest, AScaleOverAPulseOverridesItForItsSecondAndThePulseGoesOn) {
     sprite->runAction(repeatForever(sequence(scaleTo(1.0f, 1.1f), scaleTo(1.0f, 1.0f))));
     step(30);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <optional>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,13 +41,25 @@ const DecorationOnScreen kBalloon{
 const std::array<const DecorationOnScreen*, 6> kStillDecorations{
     &kTreeLight, &kLight, &kFok, &kSnowman, &kBg6Light, &kCrossing};
 
+/// Where background 8 puts the balloon, (618, 473), or one frame of its 5 s rise to Y 2024 above:
+/// a tap lands between frames, and the frame that shows it moves the balloon on.
+::testing::AssertionResult whereBackgroundEightPutsTheBalloon(engine::Vec2 place) {
+    constexpr float kOneFrameOfRise = (2024.0f - 473.0f) / 300.0f;
+    if (std::abs(place.x - 618.0f) <= 0.1f && place.y >= 473.0f - 0.1f &&
+        place.y <= 473.0f + kOneFrameOfRise + 0.1f) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "(" << place.x << ", " << place.y << ") is not (618, 473) or one frame above";
+}
+
 /// What one tap of the background button shows.
 struct BackgroundOnScreen {
     int background;
     const char* backdrop;
     bool snows;
-    /// Still decorations in view, with their design points (none: it moves along).
-    std::vector<std::pair<const DecorationOnScreen*, std::optional<engine::Vec2>>> shown;
+    /// Still decorations in view, with their design points.
+    std::vector<std::pair<const DecorationOnScreen*, engine::Vec2>> shown;
 };
 
 class DressUpBackgroundsTest : public DressUpFixture {
@@ -97,7 +109,8 @@ TEST_F(DressUpBackgroundsTest, TheButtonCyclesOneTwoFourFiveSixSevenEightOneWith
         {4, "background4.png", true, {{&kFok, engine::Vec2{613.0f, 698.0f}}}},
         {5, "background5.png", true, {{&kSnowman, engine::Vec2{554.0f, 722.0f}}}},
         {6, "background6.png", true, {{&kBg6Light, engine::Vec2{613.0f, 859.0f}}}},
-        {7, "background7.png", true, {{&kCrossing, std::nullopt}}},
+        // The crossing sprite enters from beyond the left edge (see below).
+        {7, "background7.png", true, {}},
         {8, "background8.png", true, {}},
         {1,
          "background1.png",
@@ -118,7 +131,7 @@ TEST_F(DressUpBackgroundsTest, TheButtonCyclesOneTwoFourFiveSixSevenEightOneWith
             EXPECT_TRUE(samePlace(snow->position(), {768.0f, 1024.0f}));
         }
         for (const DecorationOnScreen* decoration : kStillDecorations) {
-            std::vector<std::optional<engine::Vec2>> expectedPlaces;
+            std::vector<engine::Vec2> expectedPlaces;
             for (const auto& [shown, point] : expected.shown) {
                 if (shown == decoration) {
                     expectedPlaces.push_back(point);
@@ -127,17 +140,12 @@ TEST_F(DressUpBackgroundsTest, TheButtonCyclesOneTwoFourFiveSixSevenEightOneWith
             const std::vector<engine::Vec2> places = onScreen(*decoration);
             ASSERT_EQ(places.size(), expectedPlaces.size()) << decoration->name;
             for (std::size_t i = 0; i < places.size(); ++i) {
-                if (expectedPlaces[i]) {
-                    EXPECT_TRUE(samePlace(places[i], *expectedPlaces[i])) << decoration->name;
-                } else {
-                    // The crossing sprite goes on along its crossing at height 600.
-                    EXPECT_FLOAT_EQ(places[i].y, 600.0f);
-                }
+                EXPECT_TRUE(samePlace(places[i], expectedPlaces[i])) << decoration->name;
             }
         }
         if (expected.background == 8) {
             ASSERT_EQ(onScreen(kBalloon).size(), 1u);
-            EXPECT_TRUE(samePlace(onScreen(kBalloon).front(), {618.0f, 473.0f}));
+            EXPECT_TRUE(whereBackgroundEightPutsTheBalloon(onScreen(kBalloon).front()));
         }
         seconds(0.5f);
     }
@@ -192,6 +200,53 @@ TEST_F(DressUpBackgroundsTest, ARisingBalloonLeftBehindNeverCrossesTheNextBackgr
         seconds(1.0f);
     }
 }
+
+/// Seconds after set-up at which the player starts tapping through to a background: within and
+/// beyond the first round of the decorations' set-up actions (the balloon's 33 frames and 5 s
+/// rise, the crossing sprite's 5 s crossings), in their still and their moving parts.
+class ChosenWhileItsSetUpActionRuns : public DressUpBackgroundsTest,
+                                      public ::testing::WithParamInterface<float> {};
+
+TEST_P(ChosenWhileItsSetUpActionRuns, TheBalloonIsSeenWhereBackgroundEightPutsItAndRisesFromThere) {
+    seconds(GetParam());
+    for (int tap = 0; tap < 7; ++tap) {
+        tapBackgroundButton();
+    }
+    std::vector<engine::Vec2> places = onScreen(kBalloon);
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_TRUE(whereBackgroundEightPutsTheBalloon(places.front()));
+    // It stays in view for a second at least, never sinking.
+    float lastY = places.front().y;
+    for (int frame = 1; frame <= 60; ++frame) {
+        frames(1);
+        places = onScreen(kBalloon);
+        ASSERT_EQ(places.size(), 1u) << "frame " << frame;
+        EXPECT_GE(places.front().y, lastY) << "frame " << frame;
+        lastY = places.front().y;
+    }
+    // By the end of its frames and its rise it has left through the top.
+    seconds(3.3f + 5.0f);
+    EXPECT_THAT(onScreen(kBalloon), IsEmpty());
+}
+
+TEST_P(ChosenWhileItsSetUpActionRuns, TheCrossingSpriteEntersFromTheLeftEdgeOnBackgroundSeven) {
+    seconds(GetParam());
+    for (int tap = 0; tap < 6; ++tap) {
+        tapBackgroundButton();
+    }
+    // Put at (-900, 600) and one frame along its 5 s crossing to X 900.
+    const DrawnPicture entering = drawnOnce("animation.png");
+    EXPECT_TRUE(samePlace(entering.centre, {-900.0f + 1800.0f / 300.0f, 600.0f}));
+    EXPECT_THAT(onScreen(kCrossing), IsEmpty());
+    seconds(2.5f);
+    EXPECT_TRUE(samePlace(drawnOnce("animation.png").centre, {6.0f, 600.0f}));
+    seconds(2.5f);
+    // Back at the left edge for the next crossing.
+    EXPECT_TRUE(samePlace(drawnOnce("animation.png").centre, {-900.0f + 1800.0f / 300.0f, 600.0f}));
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsAfterSetUp, ChosenWhileItsSetUpActionRuns,
+                         ::testing::Values(0.0f, 4.0f, 6.0f, 8.0f, 12.0f, 14.0f, 16.0f));
 
 TEST_F(DressUpBackgroundsTest, FrameAnimationsRunFromSetUpWhetherShownOrNot) {
     seconds(1.5f);

@@ -25,6 +25,30 @@ class MoveTo final : public IntervalAction {
     Vec2 to_;
 };
 
+/// Moves the target's position to a point like MoveTo, but keeps a placement made while it runs:
+/// the move then sets out again from the new place and takes its whole time from there.
+class MoveOnTo final : public Action {
+  public:
+    MoveOnTo(float durationSeconds, Vec2 destination);
+    void start(Node& target) override;
+    float step(float dt) override;
+    bool done() const override { return done_; }
+    /// The time of an undisturbed move.
+    float duration() const override { return duration_; }
+
+  private:
+    void setOut(Vec2 from);
+
+    float duration_;
+    Vec2 to_;
+    Node* target_ = nullptr;
+    Vec2 from_;
+    /// Where the move last put the target; any other position is a placement.
+    Vec2 lastPlace_;
+    double elapsed_ = 0.0;
+    bool done_ = false;
+};
+
 /// Scales the target to a horizontal and a vertical scale.
 class ScaleTo final : public IntervalAction {
   public:
@@ -159,6 +183,7 @@ class CallFunc final : public Action {
 // Factories, so that composed actions read as the timeline they describe.
 
 std::unique_ptr<MoveTo> moveTo(float seconds, Vec2 destination);
+std::unique_ptr<MoveOnTo> moveOnTo(float seconds, Vec2 destination);
 std::unique_ptr<ScaleTo> scaleTo(float seconds, float scale);
 std::unique_ptr<ScaleTo> scaleTo(float seconds, float scaleX, float scaleY);
 std::unique_ptr<RotateTo> rotateTo(float seconds, float degrees);
