@@ -268,7 +268,9 @@ void HelloWorld::saveSharePicture() {
     playButton->setPosition(kFarOffscreen);
     HideSettingPanel();
     target.begin();
-    target.draw(parent() != nullptr ? *parent() : *this);
+    // The layer is the scene's only child, drawn by itself without the shrink that the ad bar
+    // gives the running scene: the picture shows the menu whole, as the finished cloth does.
+    target.draw(*this);
     const engine::Image picture = target.readImage();
     // The file is replaced whole, so the host never reads half of it; a failure is logged by
     // the writer, and the host is asked to share all the same.

@@ -124,6 +124,29 @@ TEST_F(Sharing, ThePictureShowsTheMenuWithoutTheLightThePlayButtonAndThePanel) {
     EXPECT_FALSE(shared->rgba == drawnWithout(hidden).rgba);
 }
 
+TEST_F(Sharing, WhileTheMenuIsShrunkBesideTheAdBarThePictureShowsItWholeAndUnshrunk) {
+    ScaleMyView("90");
+    seconds(0.6f);
+    ASSERT_NEAR(runningScene().scaleY(), 0.9f, 1e-4f);
+    // The buttons are tapped where the shrunk menu draws them.
+    tap(drawnAt(*settingsButton()));
+    seconds(1.1f);
+    tap(drawnAt(*shareButton()));
+    const std::optional<engine::Image> shared = sharedPicture();
+    ASSERT_TRUE(shared.has_value());
+    ASSERT_EQ(shared->width, 768);
+    ASSERT_EQ(shared->height, 1024);
+    // No transparent strip along the bar's edge (the top): the menu's sky fills the first row.
+    for (int x = 0; x < 768; x += 16) {
+        EXPECT_EQ(shared->rgba[static_cast<std::size_t>(x) * 4 + 3], 255) << "x " << x;
+    }
+    // Pixel for pixel the menu without its controls, drawn as if the scene were not shrunk.
+    runningScene().setScaleY(1.0f);
+    EXPECT_TRUE(shared->rgba == drawnWithout(controls()).rgba);
+    runningScene().setScaleY(0.9f);
+    EXPECT_FALSE(shared->rgba == drawnWithout(controls()).rgba);
+}
+
 TEST_F(Sharing, ForTwoSecondsThePlayButtonIsDeadButTheSettingsButtonStillClosesThePanel) {
     share();
     seconds(0.5f);
