@@ -48,8 +48,14 @@ bool SceneFrameBase::init() {
         gameLog("width : %f", static_cast<double>(windowSize.width));
         gameLog("height : %f", static_cast<double>(windowSize.height));
     }
+    const bool hostFirst = values_.hostCalls == HostCallsAtSetUp::HideMoreButtonFirst;
+    if (hostFirst) {
+        tellHost();
+    }
     build();
-    tellHost();
+    if (!hostFirst) {
+        tellHost();
+    }
     finishBuild();
     if (values_.levelHomeButton) {
         addLevelHomeButton();
@@ -59,7 +65,7 @@ bool SceneFrameBase::init() {
 
 void SceneFrameBase::tellHost() const {
     switch (values_.hostCalls) {
-        case HostCallsAtSetUp::HideMoreButton:
+        case HostCallsAtSetUp::HideMoreButtonFirst:
             demoClass::AISPromotion_HideMoreButton();
             break;
         case HostCallsAtSetUp::MainScreen:

@@ -12,16 +12,16 @@ using enum BackKeyAction;
 
 // clang-format off
 constexpr std::array kRows{
-//                   class              analytics screen               host calls      ad     home   back key  logs
-    SceneFrameValues{"SplashActivity",  "",                            HideMoreButton, false, false, Host,     false},
-    SceneFrameValues{"HelloWorld",      "Tinselfit_HelloWorld",        MainScreen,     false, false, Host,     true},
-    SceneFrameValues{"Tailorview",      "Tinselfit_Tailorview",        NotMainScreen,  false, true,  MainMenu, true},
-    SceneFrameValues{"Sprayview",       "Tinselfit_Sprayview",         NotMainScreen,  false, true,  MainMenu, true},
-    SceneFrameValues{"Ironview",        "Tinselfit_Ironview",          NotMainScreen,  false, true,  MainMenu, true},
-    SceneFrameValues{"Chockdesignview", "Tinselfit_Chockdesignview",   NotMainScreen,  false, true,  MainMenu, true},
-    SceneFrameValues{"Cutclothview",    "Tinselfit_Cutclothview",      NotMainScreen,  false, true,  MainMenu, true},
-    SceneFrameValues{"textureview",     "Tinselfit_textureview",       NotMainScreen,  false, true,  MainMenu, true},
-    SceneFrameValues{"Dreesupview",     "Tinselfit_Dreesupview",       NotMainScreen,  true,  true,  MainMenu, true},
+//                   class              analytics screen               host calls           ad     home   back key  logs
+    SceneFrameValues{"SplashActivity",  "",                            HideMoreButtonFirst, false, false, Host,     false},
+    SceneFrameValues{"HelloWorld",      "Tinselfit_HelloWorld",        MainScreen,          false, false, Host,     true},
+    SceneFrameValues{"Tailorview",      "Tinselfit_Tailorview",        NotMainScreen,       false, true,  MainMenu, true},
+    SceneFrameValues{"Sprayview",       "Tinselfit_Sprayview",         NotMainScreen,       false, true,  MainMenu, true},
+    SceneFrameValues{"Ironview",        "Tinselfit_Ironview",          NotMainScreen,       false, true,  MainMenu, true},
+    SceneFrameValues{"Chockdesignview", "Tinselfit_Chockdesignview",   NotMainScreen,       false, true,  MainMenu, true},
+    SceneFrameValues{"Cutclothview",    "Tinselfit_Cutclothview",      NotMainScreen,       false, true,  MainMenu, true},
+    SceneFrameValues{"textureview",     "Tinselfit_textureview",       NotMainScreen,       false, true,  MainMenu, true},
+    SceneFrameValues{"Dreesupview",     "Tinselfit_Dreesupview",       NotMainScreen,       true,  true,  MainMenu, true},
 };
 // clang-format on
 

@@ -4,10 +4,10 @@
 
 namespace tinselfit {
 
-/// What a scene tells the host at set-up, after building itself.
+/// What a scene tells the host at set-up: after building itself, but for the splash screen.
 enum class HostCallsAtSetUp {
-    /// Hide the more-games button.
-    HideMoreButton,
+    /// Hide the more-games button before building anything.
+    HideMoreButtonFirst,
     /// The main screen is showing; show the more-games button.
     MainScreen,
     /// Not the main screen; hide the more-games button.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -46,6 +47,31 @@ TEST_F(SplashScreen, HidesTheHostsMoreGamesButtonAndSendsNoAnalyticsScreen) {
     EXPECT_THAT(hostCalls(), Contains("Tinselfit.hideMore()"));
     EXPECT_THAT(hostCalls(), Not(Contains(StartsWith("AnalyticsBridge.sendScreen"))));
     EXPECT_THAT(hostCalls(), Not(Contains(StartsWith("Tinselfit.mainScreen"))));
+}
+
+/// The splash screen with none of its pictures there: each shows as a placeholder, with a line.
+class SplashScreenWithoutPictures : public SplashScreen {
+  protected:
+    void startGame() override {
+        resourceFolder = writableFolder.parent_path() / "no pictures";
+        std::filesystem::create_directories(resourceFolder);
+        launch();
+    }
+};
+
+TEST_F(SplashScreenWithoutPictures, HidesTheMoreGamesButtonBeforeLoadingItsPictures) {
+    frames(1);
+    const std::vector<std::string> lines = log.lines();
+    const auto hideMore = std::find(lines.begin(), lines.end(), "I/Host: Tinselfit.hideMore()");
+    ASSERT_NE(hideMore, lines.end());
+    for (const char* picture : {"splash_pomvale_portarit.png", "play_portrait.png"}) {
+        const auto missing = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.starts_with("W/") && line.find(picture) != std::string::npos;
+        });
+        ASSERT_NE(missing, lines.end()) << picture;
+        EXPECT_LT(hideMore - lines.begin(), missing - lines.begin()) << picture;
+    }
+    EXPECT_EQ(sceneName(), "SplashActivity");
 }
 
 struct TouchPath {
