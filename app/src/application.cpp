@@ -3,6 +3,8 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/engine.h"
+#include "engine/files.h"
+#include "engine/image.h"
 #include "engine/key_value_store.h"
 #include "scenes/scene_table.h"
 #include "shell/design_resolution.h"
@@ -30,6 +32,8 @@ bool GameApplication::launchFinished() {
     store.flush();
     store.setBool(kAdGravityBottomKey, false);
     store.flush();
+    // The pictures' atomic writes of a run that ended mid-write left their temporary files.
+    engine::removeStaleTemporaryFiles(engine_.files().writablePath());
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0f / 60.0f);
     director.runWithScene(makeFirstScene());

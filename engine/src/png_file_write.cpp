@@ -1,10 +1,16 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 #include "engine/image.h"
 #include "engine/log.h"
@@ -12,11 +18,43 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+/// A folder full of clashing names is given up on after this many.
+constexpr int kMostTemporaryNames = 1000;
+
 // Beside the target, so that the rename stays within one file system; the process id and a
-// counter keep two writers apart.
-std::string temporaryPathFor(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+// number keep writers apart.
+std::string temporaryPathFor(const std::string& path, int number) {
+    return path + std::string(kTemporaryMark) + std::to_string(getpid()) + "-" +
+           std::to_string(number);
+}
+
+/// Whether `text` is one or more decimal digits.
+bool allDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The process id in a temporary file's name "<name>.tmp-<pid>-<number>"; 0 for other names.
+pid_t writerOfTemporary(std::string_view fileName) {
+    const std::size_t mark = fileName.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) {
+        return 0;
+    }
+    const std::string_view rest = fileName.substr(mark + kTemporaryMark.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !allDigits(rest.substr(dash + 1))) {
+        return 0;
+    }
+    pid_t writer = 0;
+    const char* end = rest.data() + dash;
+    const auto parsed = std::from_chars(rest.data(), end, writer);
+    return parsed.ec == std::errc{} && parsed.ptr == end ? writer : 0;
+}
+
+/// True when no process has the id, or it is this process (whose writes end before they return).
+bool writerIsGone(pid_t writer) {
+    return writer == getpid() || (kill(writer, 0) != 0 && errno == ESRCH);
 }
 
 bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
@@ -35,11 +73,29 @@ bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
-// Writes and syncs the temporary file. Returns 0 or the errno of the failure.
-int writeTemporary(const std::string& temporary, const std::vector<std::uint8_t>& bytes) {
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+// Creates the first free temporary name beside `path`, which it sets. Returns the file's
+// descriptor, or -1 with errno set.
+int createTemporary(const std::string& path, std::string& temporary) {
+    for (int number = 1; number <= kMostTemporaryNames; ++number) {
+        temporary = temporaryPathFor(path, number);
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        // A name left by a writer that died before its rename, or taken by another writer.
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// Writes and syncs a new temporary file beside `path`, whose name it sets. Returns 0 or the
+// errno of the failure.
+int writeTemporary(const std::string& path, std::string& temporary,
+                   const std::vector<std::uint8_t>& bytes) {
+    const int fd = createTemporary(path, temporary);
     if (fd < 0) {
-        return errno;
+        const int error = errno;
+        temporary.clear();
+        return error;
     }
     int error = 0;
     if (!writeAll(fd, bytes) || fsync(fd) != 0) {
@@ -60,18 +116,37 @@ bool writePngFileAtomic(const Image& image, const std::string& path) {
              path.c_str());
         return false;
     }
-    const std::string temporary = temporaryPathFor(path);
-    int error = writeTemporary(temporary, bytes);
+    std::string temporary;
+    int error = writeTemporary(path, temporary, bytes);
     if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) {
         error = errno;
     }
     if (error != 0) {
-        unlink(temporary.c_str());
+        if (!temporary.empty()) {
+            unlink(temporary.c_str());
+        }
         logf(LogLevel::Error, "engine", "cannot write picture %s: %s", path.c_str(),
              std::strerror(error));
         return false;
     }
     return true;
+}
+
+void removeStaleTemporaryFiles(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        const pid_t writer = writerOfTemporary(name);
+        if (writer <= 0 || !writerIsGone(writer)) {
+            continue;
+        }
+        std::error_code removal;
+        if (std::filesystem::remove(entries->path(), removal)) {
+            logf(LogLevel::Info, "engine", "removed %s, left by a write that did not finish",
+                 entries->path().c_str());
+        }
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/entry_points.h"
 #include "engine/director.h"
@@ -11,7 +17,9 @@
 namespace tinselfit {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class LaunchTest : public testing::GameFixture {};
@@ -37,6 +45,40 @@ TEST_F(LaunchTest, EveryLaunchResetsTheAdvertisingKeys) {
     launch();
     EXPECT_FLOAT_EQ(game().store().getFloat("Scale_Ratio", -1.0f), 1.0f);
     EXPECT_FALSE(game().store().getBool("Ad_Gravity_Bottom", true));
+}
+
+/// A process id that no process can have: beyond the system's largest.
+long absentProcessId() {
+    long largest = 4194304;
+    std::ifstream("/proc/sys/kernel/pid_max") >> largest;
+    return largest + 1;
+}
+
+TEST_F(LaunchTest, LaunchRemovesThePicturesTemporaryFilesThatAnEndedRunLeft) {
+    std::filesystem::create_directories(writableFolder);
+    const std::string gone = std::to_string(absentProcessId());
+    const std::string self = std::to_string(getpid());
+    const std::vector<std::string> left{"cloth_pass_dressup.png.tmp-" + gone + "-1",
+                                        "Image_Save.png.tmp-" + gone + "-7",
+                                        "Image_Save.png.tmp-" + self + "-1"};
+    // A running process's file (the first process always runs), and files of other names.
+    const std::vector<std::string> kept{"Image_Save.png.tmp-1-1", "Image_Save.png",
+                                        "notes.tmp-" + gone, "notes.tmp-x-1",
+                                        ".tmp-" + gone + "-1"};
+    for (const std::vector<std::string>* names : {&left, &kept}) {
+        for (const std::string& name : *names) {
+            std::ofstream(writableFolder / name) << "bytes";
+        }
+    }
+    launch();
+    for (const std::string& name : left) {
+        EXPECT_FALSE(std::filesystem::exists(writableFolder / name)) << name;
+        EXPECT_THAT(logLines("I/engine: "), Contains(HasSubstr(name)));
+    }
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(writableFolder / name)) << name;
+    }
+    EXPECT_EQ(runningScene().name(), "SplashActivity");
 }
 
 TEST_F(LaunchTest, SecondNativeInitRebuildsGraphicsWithoutRestarting) {

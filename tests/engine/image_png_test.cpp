@@ -282,6 +282,22 @@ TEST(PngWrite, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"cloth.png"});
 }
 
+TEST(PngWrite, TemporaryNamesLeftByAnEarlierProcessOfTheSameIdAreSteppedOver) {
+    TempFolder folder;
+    const fs::path path = folder.path() / "cloth.png";
+    const std::string left = "cloth.png.tmp-" + std::to_string(getpid());
+    for (const char* number : {"-1", "-2"}) {
+        std::ofstream(folder.path() / (left + number)) << "half a picture";
+    }
+
+    ASSERT_TRUE(engine::writePngFileAtomic(sampleFrame(4, 4), path.string()));
+
+    const std::optional<Image> written = engine::decodePngFile(path.string());
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->rgba, sampleFrame(4, 4).rgba);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"cloth.png", left + "-1", left + "-2"}));
+}
+
 struct FailedWrite {
     bool written;
     std::vector<std::string> log;

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -273,6 +276,20 @@ TEST_F(TextureTest, AFailedWriteIsLoggedAndTheDressUpSceneGetsTheDefaultSuit) {
     EXPECT_EQ(runningSceneName(), "Dreesupview");
     EXPECT_TRUE(std::filesystem::is_directory(finishedClothPath()));
     EXPECT_THAT(strayFiles(), IsEmpty());
+}
+
+TEST_F(TextureTest, ATemporaryFileOfTheSameNameLeftByAnEarlierProcessDoesNotStopTheWrite) {
+    // An earlier process with this one's id died between creating and renaming its file.
+    const std::filesystem::path left =
+        finishedClothPath().string() + ".tmp-" + std::to_string(getpid()) + "-1";
+    std::filesystem::create_directories(writableFolder);
+    std::ofstream(left) << "half a picture";
+    finish();
+    EXPECT_EQ(cloth_pass, 1);
+    const std::optional<engine::Image> file = readFinishedCloth();
+    ASSERT_TRUE(file.has_value());
+    EXPECT_TRUE(showsClothStack(*file, plainCloth(kCloth)));
+    EXPECT_THAT(strayFiles(), ElementsAre(left.filename().string()));
 }
 
 /// The texture step drawing with the GLES 2.0 renderer on a headless EGL context: the

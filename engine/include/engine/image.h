@@ -33,8 +33,14 @@ std::optional<Image> decodePngMemory(const std::uint8_t* data, std::size_t size)
 std::vector<std::uint8_t> encodePng(const Image& image);
 
 /// Writes the PNG to a temporary file beside `path` and renames it into place, so that a
-/// reader sees the old file or the whole new one, never half of one. False on failure.
+/// reader sees the old file or the whole new one, never half of one. The temporary file is named
+/// "<path>.tmp-<process id>-<n>" with the first n whose name is free. False on failure.
 bool writePngFileAtomic(const Image& image, const std::string& path);
+
+/// Removes the temporary files of writePngFileAtomic in `folder` that a process left when it
+/// ended between creating and renaming one: those of this process and of processes that are
+/// gone. Each removal is logged; files of other names and of running processes stay.
+void removeStaleTemporaryFiles(const std::string& folder);
 
 /// The 64 x 64 checkerboard that stands in for a picture that cannot be loaded.
 Image placeholderImage();
