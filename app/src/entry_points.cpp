@@ -117,6 +117,12 @@ void renderFrame(float seconds) {
     }
 }
 
+void callOnDrawingThread(std::function<void()> call) {
+    if (call) {
+        onDrawingThread(std::move(call));
+    }
+}
+
 void touchesBegan(const std::vector<TouchPoint>& touches) {
     deliverTouches("touchesBegan", &engine::Director::touchesBegan, touches);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop_host.h"
+#include "desktop_host.h"
 #include "engine/audio.h"
 #include "engine/gles2_renderer.h"
 #include "engine/graphics_context.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop_host.h"
 #include "app/entry_points.h"
+#include "desktop_host.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/message_box.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/desktop_host.h"
 #include "app/entry_points.h"
+#include "desktop_host.h"
 #include "engine/store.h"
 #include "game_fixture.h"
 #include "shell/demo_class.h"

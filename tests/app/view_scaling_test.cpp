@@ -4,11 +4,11 @@
 #include <climits>
 #include <optional>
 
-#include "app/desktop_host.h"
 #include "app/entry_points.h"
-#include "scenes/scene_table.h"
+#include "desktop_host.h"
 #include "engine/store.h"
 #include "game_fixture.h"
+#include "scenes/scene_table.h"
 #include "shell/globals.h"
 #include "shell/view_scaling.h"
 

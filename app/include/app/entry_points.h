@@ -65,5 +65,7 @@ void AdColonyVideoShown();
 
 /// Runs `call` at the start of the next frame on the drawing thread. Safe from any thread.
 void runOnDrawingThread(std::function<void()> call);
+/// Runs `call` at once when called on the drawing thread, else as runOnDrawingThread does.
+void callOnDrawingThread(std::function<void()> call);
 
 }  // namespace tinselfit

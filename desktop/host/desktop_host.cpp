@@ -1,12 +1,11 @@
-#include "app/desktop_host.h"
+#include "desktop_host.h"
 
 #include <string_view>
 
-#include "drawing_thread.h"
+#include "app/entry_points.h"
 #include "engine/engine.h"
 #include "engine/key_value_store.h"
 #include "engine/log.h"
-#include "game_process.h"
 #include "shell/host_methods.h"
 
 namespace tinselfit {
@@ -53,8 +52,8 @@ void DesktopMessageBox::show(const std::string& title, const std::string& messag
 }
 
 void writeStoreBoolAsHost(const std::string& key, bool value) {
-    onDrawingThread([key, value] {
-        engine::Engine* game = launchedEngine();
+    callOnDrawingThread([key, value] {
+        engine::Engine* game = engine::Engine::currentOrNull();
         if (game == nullptr) {
             engine::logf(engine::LogLevel::Warn, "Host",
                          "store %s: the game has not started; ignored", key.c_str());
