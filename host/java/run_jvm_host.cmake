@@ -4,12 +4,7 @@ execute_process(COMMAND "${SCENE_NAMES}" OUTPUT_VARIABLE SCENES OUTPUT_STRIP_TRA
                 COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE_RECURSE "${WRITABLE}")
 file(MAKE_DIRECTORY "${WRITABLE}")
-set(launcher "")
-if(SANITIZER_RUNTIME)
-    # The JVM handles its own faults through signals; the sanitizer must leave them to it.
-    set(launcher "${CMAKE_COMMAND}" -E env "LD_PRELOAD=${SANITIZER_RUNTIME}"
-        "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/jvm_launcher.cmake)
 execute_process(
     COMMAND ${launcher} "${JAVA}" -Xcheck:jni -cp "${JAR}" org.tinselfit.HostDriver
             "${LIBRARY}" "${RESOURCES}" "${WRITABLE}" "${TRACKING_ID}" "${SCENES}"

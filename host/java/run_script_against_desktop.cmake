@@ -1,0 +1,63 @@
+# Plays one script twice, in the desktop's headless runner and through the Java stand-in host,
+# and fails unless the host's audio class received exactly the desktop's audio commands, one
+# for one and in order ("I/Audio: X" there, "HostAudio: X" here).
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/desktop" "${WORK}/jvm")
+# A small surface keeps the software rasterizer quick; the game's design space is the same.
+execute_process(
+    COMMAND "${TINSELFIT}" --headless --size 96x128 --script "${SCRIPT}" --resources "${RESOURCES}"
+            --data "${WORK}/desktop" --shots "${WORK}/desktop/shots" --log "${WORK}/desktop.log"
+    RESULT_VARIABLE desktop_result
+    TIMEOUT 300)
+if(NOT desktop_result EQUAL 0)
+    message(FATAL_ERROR "the headless runner ended with ${desktop_result}")
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/jvm_launcher.cmake)
+execute_process(
+    COMMAND ${launcher} "${JAVA}" -Xcheck:jni -cp "${JAR}" org.tinselfit.ScriptDriver
+            "${LIBRARY}" "${RESOURCES}" "${WORK}/jvm/" "${SCRIPT}"
+    RESULT_VARIABLE jvm_result
+    OUTPUT_VARIABLE jvm_output
+    ERROR_VARIABLE jvm_output
+    TIMEOUT 300)
+if(NOT jvm_result EQUAL 0)
+    message("${jvm_output}")
+    message(FATAL_ERROR "the Java host ended with ${jvm_result}")
+endif()
+string(REGEX MATCH "[^\n]*WARNING[^\n]*" warning "${jvm_output}")
+if(warning)
+    message(FATAL_ERROR "JNI warning: ${warning}")
+endif()
+
+file(STRINGS "${WORK}/desktop.log" desktop_lines REGEX "^I/Audio: ")
+list(TRANSFORM desktop_lines REPLACE "^I/Audio: " "")
+string(REPLACE ";" "\\;" jvm_output "${jvm_output}")
+string(REPLACE "\n" ";" jvm_lines "${jvm_output}")
+list(FILTER jvm_lines INCLUDE REGEX "^HostAudio: ")
+list(TRANSFORM jvm_lines REPLACE "^HostAudio: " "")
+list(LENGTH desktop_lines desktop_count)
+list(LENGTH jvm_lines jvm_count)
+if(desktop_count EQUAL 0)
+    message(FATAL_ERROR "the desktop run played no sound")
+endif()
+if(NOT desktop_lines STREQUAL jvm_lines)
+    foreach(i RANGE ${desktop_count})
+        list(LENGTH jvm_lines jvm_count)
+        if(i LESS desktop_count)
+            list(GET desktop_lines ${i} want)
+        else()
+            set(want "(nothing)")
+        endif()
+        if(i LESS jvm_count)
+            list(GET jvm_lines ${i} got)
+        else()
+            set(got "(nothing)")
+        endif()
+        if(NOT want STREQUAL got)
+            message(FATAL_ERROR "audio command ${i} of ${desktop_count}: the desktop played "
+                                "\"${want}\", the host's audio class got \"${got}\"")
+        endif()
+    endforeach()
+    message(FATAL_ERROR "the host's audio class got ${jvm_count} commands, the desktop ${desktop_count}")
+endif()
+message("the host's audio class got the desktop's ${desktop_count} audio commands, one for one")
