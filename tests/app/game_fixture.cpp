@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "app/game_lifetime.h"
@@ -62,6 +64,10 @@ void GameFixture::frames(int count) {
     }
 }
 
+void GameFixture::seconds(float duration) {
+    frames(static_cast<int>(std::lround(duration / kFrameSeconds)));
+}
+
 void GameFixture::touchBegan(float designX, float designY, int id) {
     touchesBegan({viewPoint(designX, designY, id)});
 }
@@ -120,6 +126,17 @@ std::vector<std::string> GameFixture::takeLog() {
     std::vector<std::string> lines = log.lines();
     log.clear();
     return lines;
+}
+
+::testing::AssertionResult samePoint(engine::Vec2 actual, engine::Vec2 expected) {
+    const float tolerance =
+        std::max(0.1f, 1e-6f * std::max(std::abs(expected.x), std::abs(expected.y)));
+    if (std::abs(actual.x - expected.x) <= tolerance &&
+        std::abs(actual.y - expected.y) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not ("
+                                         << expected.x << ", " << expected.y << ")";
 }
 
 }  // namespace tinselfit::testing

@@ -10,6 +10,7 @@
 #include "app/entry_points.h"
 #include "desktop_host.h"
 #include "engine/engine.h"
+#include "engine/geometry.h"
 #include "engine/log.h"
 #include "engine/message_box.h"
 #include "engine/recording_audio.h"
@@ -39,6 +40,8 @@ class GameFixture : public ::testing::Test {
                 int width = 768, int height = 1024);
     /// Advances the game by whole frames of 1/60 s.
     void frames(int count);
+    /// Advances the game by the whole 1/60 s frames nearest to `duration`.
+    void seconds(float duration);
     void touchBegan(float designX, float designY, int id = 0);
     void touchMoved(float designX, float designY, int id = 0);
     void touchEnded(float designX, float designY, int id = 0);
@@ -70,5 +73,9 @@ class GameFixture : public ::testing::Test {
     std::filesystem::path root_;
     engine::ScopedLogSink logScope_{log};
 };
+
+/// Equal up to a tenth of a design unit (positions computed through floats), or a millionth for
+/// parking points far off screen.
+::testing::AssertionResult samePoint(engine::Vec2 actual, engine::Vec2 expected);
 
 }  // namespace tinselfit::testing

@@ -89,7 +89,7 @@ class DressUpBackgroundsTest : public DressUpFixture {
 };
 
 TEST_F(DressUpBackgroundsTest, TheSceneOpensOnBackgroundOneWithNoDecorationInViewAndNoSnow) {
-    EXPECT_TRUE(samePlace(drawnOnce("background1.png").centre, {384.0f, 512.0f}));
+    EXPECT_TRUE(samePoint(drawnOnce("background1.png").centre, {384.0f, 512.0f}));
     for (const DecorationOnScreen* decoration : kStillDecorations) {
         EXPECT_THAT(onScreen(*decoration), IsEmpty()) << decoration->name;
     }
@@ -125,10 +125,10 @@ TEST_F(DressUpBackgroundsTest, TheButtonCyclesOneTwoFourFiveSixSevenEightOneWith
         takeEffects();
         tapBackgroundButton();
         EXPECT_THAT(takeEffects(), ElementsAre(kApplySound));
-        EXPECT_TRUE(samePlace(drawnOnce(expected.backdrop).centre, {384.0f, 512.0f}));
+        EXPECT_TRUE(samePoint(drawnOnce(expected.backdrop).centre, {384.0f, 512.0f}));
         EXPECT_EQ(snowEffects(), expected.snows ? 1u : 0u);
         for (const engine::ParticleSystem* snow : particleSystemsAt(0)) {
-            EXPECT_TRUE(samePlace(snow->position(), {768.0f, 1024.0f}));
+            EXPECT_TRUE(samePoint(snow->position(), {768.0f, 1024.0f}));
         }
         for (const DecorationOnScreen* decoration : kStillDecorations) {
             std::vector<engine::Vec2> expectedPlaces;
@@ -140,7 +140,7 @@ TEST_F(DressUpBackgroundsTest, TheButtonCyclesOneTwoFourFiveSixSevenEightOneWith
             const std::vector<engine::Vec2> places = onScreen(*decoration);
             ASSERT_EQ(places.size(), expectedPlaces.size()) << decoration->name;
             for (std::size_t i = 0; i < places.size(); ++i) {
-                EXPECT_TRUE(samePlace(places[i], expectedPlaces[i])) << decoration->name;
+                EXPECT_TRUE(samePoint(places[i], expectedPlaces[i])) << decoration->name;
             }
         }
         if (expected.background == 8) {
@@ -156,11 +156,11 @@ TEST_F(DressUpBackgroundsTest, CloudsAStartFromTheirSetUpPlaceSlightlyDownwards)
     tapBackgroundButton();
     seconds(5.0f - 1.0f / 60.0f);
     ASSERT_EQ(cloudsBetween(850.0f, 935.0f).size(), 1u);
-    EXPECT_TRUE(samePlace(cloudsBetween(850.0f, 935.0f).front(), {0.0f, 892.0f}));
+    EXPECT_TRUE(samePoint(cloudsBetween(850.0f, 935.0f).front(), {0.0f, 892.0f}));
     seconds(5.0f);
-    EXPECT_TRUE(samePlace(cloudsBetween(850.0f, 935.0f).front(), {900.0f, 854.0f}));
+    EXPECT_TRUE(samePoint(cloudsBetween(850.0f, 935.0f).front(), {900.0f, 854.0f}));
     seconds(10.0f);
-    EXPECT_TRUE(samePlace(cloudsBetween(850.0f, 935.0f).front(), {-900.0f, 854.0f}));
+    EXPECT_TRUE(samePoint(cloudsBetween(850.0f, 935.0f).front(), {-900.0f, 854.0f}));
 }
 
 TEST_F(DressUpBackgroundsTest, CloudsBStartAtTheLeftEdgeOnBackgroundSix) {
@@ -169,7 +169,7 @@ TEST_F(DressUpBackgroundsTest, CloudsBStartAtTheLeftEdgeOnBackgroundSix) {
     }
     const std::vector<engine::Vec2> cloudsB = cloudsBetween(939.0f, 941.0f);
     ASSERT_EQ(cloudsB.size(), 1u);
-    EXPECT_TRUE(samePlace(cloudsB.front(), {-900.0f + 1800.0f / 600.0f, 940.0f}));
+    EXPECT_TRUE(samePoint(cloudsB.front(), {-900.0f + 1800.0f / 600.0f, 940.0f}));
 }
 
 TEST_F(DressUpBackgroundsTest, DriftingCloudsParkedByAnotherBackgroundNeverCrossIt) {
@@ -236,13 +236,13 @@ TEST_P(ChosenWhileItsSetUpActionRuns, TheCrossingSpriteEntersFromTheLeftEdgeOnBa
     }
     // Put at (-900, 600) and one frame along its 5 s crossing to X 900.
     const DrawnPicture entering = drawnOnce("animation.png");
-    EXPECT_TRUE(samePlace(entering.centre, {-900.0f + 1800.0f / 300.0f, 600.0f}));
+    EXPECT_TRUE(samePoint(entering.centre, {-900.0f + 1800.0f / 300.0f, 600.0f}));
     EXPECT_THAT(onScreen(kCrossing), IsEmpty());
     seconds(2.5f);
-    EXPECT_TRUE(samePlace(drawnOnce("animation.png").centre, {6.0f, 600.0f}));
+    EXPECT_TRUE(samePoint(drawnOnce("animation.png").centre, {6.0f, 600.0f}));
     seconds(2.5f);
     // Back at the left edge for the next crossing.
-    EXPECT_TRUE(samePlace(drawnOnce("animation.png").centre, {-900.0f + 1800.0f / 300.0f, 600.0f}));
+    EXPECT_TRUE(samePoint(drawnOnce("animation.png").centre, {-900.0f + 1800.0f / 300.0f, 600.0f}));
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondsAfterSetUp, ChosenWhileItsSetUpActionRuns,
@@ -265,10 +265,10 @@ TEST_F(DressUpBackgroundsTest, TheBackgroundButtonClosesAnOpenStrip) {
     EXPECT_THAT(thumbnailsShown(categoryOnScreen(6)), IsEmpty());
     for (const char* piece : {"newpanal.png", "panel-cancle-button.png", "panel_next_button.png",
                               "panel_prev_button.png"}) {
-        EXPECT_TRUE(samePlace(drawnOnce(piece).centre, {2000000.0f, 20000000.0f})) << piece;
+        EXPECT_TRUE(samePoint(drawnOnce(piece).centre, {2000000.0f, 20000000.0f})) << piece;
     }
     // The category panel stays on its page.
-    EXPECT_TRUE(samePlace(drawnOnce("background-button.png").centre, kBackgroundButtonPoint));
+    EXPECT_TRUE(samePoint(drawnOnce("background-button.png").centre, kBackgroundButtonPoint));
 }
 
 TEST_F(DressUpBackgroundsTest, ThereIsNeverMoreThanOneSnowOverTwoCycles) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "scenes/scene_table.h"
 #include "dressup_support.h"
+#include "scenes/scene_table.h"
 
 namespace tinselfit::testing {
 namespace {
@@ -24,7 +24,7 @@ class DressUpFlightTest : public DressUpFixture {
     std::vector<engine::Vec2> flyingPlaces(const CategoryOnScreen& category, int item) const {
         std::vector<engine::Vec2> places;
         for (const engine::Vec2& place : placesOf(numbered(category.flying, item))) {
-            if (!samePlace(place, category.wornPlace) && !samePlace(place, kWorkshopSuitPoint)) {
+            if (!samePoint(place, category.wornPlace) && !samePoint(place, kWorkshopSuitPoint)) {
                 places.push_back(place);
             }
         }
@@ -59,12 +59,12 @@ TEST_P(DressUpEveryCategoryTest, ATappedThumbnailFliesFromItsSlotAndIsWornWhenIt
     ASSERT_EQ(start.size(), 1u);
     const engine::Vec2 slot = kItemSlots[2];
     const engine::Vec2 step = (category.flightTarget - slot) * (1.0f / 30.0f);
-    EXPECT_TRUE(samePlace(start.front(), slot + step));
+    EXPECT_TRUE(samePoint(start.front(), slot + step));
     EXPECT_EQ(wornItem(category), category.code == 1 ? 0 : 1);
 
     seconds(kFlightSeconds - 2.0f / 60.0f);
     ASSERT_EQ(flyingPlaces(category, 7).size(), 1u);
-    EXPECT_TRUE(samePlace(flyingPlaces(category, 7).front(), category.flightTarget - step));
+    EXPECT_TRUE(samePoint(flyingPlaces(category, 7).front(), category.flightTarget - step));
     EXPECT_THAT(takeEffects(), IsEmpty());
 
     land();
@@ -73,7 +73,7 @@ TEST_P(DressUpEveryCategoryTest, ATappedThumbnailFliesFromItsSlotAndIsWornWhenIt
     EXPECT_THAT(takeEffects(), ElementsAre(kApplySound));
     EXPECT_THAT(takeGameLines(), ElementsAre(numbered(category.landingLine, 7)));
     ASSERT_EQ(sparklePoints().size(), 1u);
-    EXPECT_TRUE(samePlace(sparklePoints().front(), category.sparklePoint));
+    EXPECT_TRUE(samePoint(sparklePoints().front(), category.sparklePoint));
     // The strip stays open on its page.
     EXPECT_THAT(thumbnailsShown(category), ElementsAre(5, 6, 7, 8));
 }

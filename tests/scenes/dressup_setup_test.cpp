@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/entry_points.h"
-#include "scenes/scene_table.h"
 #include "dressup_support.h"
+#include "scenes/scene_table.h"
 #include "shell/globals.h"
 
 namespace tinselfit::testing {
@@ -70,8 +70,8 @@ TEST_F(DressUpSetUpTest, TellsTheHostAndAsksForAFullScreenAdInTheFramesOrder) {
 
 TEST_F(DressUpSetUpTest, TheCharacterStartsInItemOneOfEveryAccessoryAndTheDefaultSuit) {
     openDressUp(0);
-    EXPECT_TRUE(samePlace(drawnOnce("new_shadow_character.png").centre, {369.0f, 498.0f}));
-    EXPECT_TRUE(samePlace(drawnOnce("button-panel.png").centre, {683.0f, 562.0f}));
+    EXPECT_TRUE(samePoint(drawnOnce("new_shadow_character.png").centre, {369.0f, 498.0f}));
+    EXPECT_TRUE(samePoint(drawnOnce("button-panel.png").centre, {683.0f, 562.0f}));
     for (const CategoryOnScreen& category : kCategoriesOnScreen) {
         if (category.code != 1) {
             EXPECT_EQ(wornItem(category), 1) << category.name;
@@ -99,12 +99,12 @@ TEST_F(DressUpSetUpTest, TheCategoryPanelOpensOnItsFirstPage) {
     for (const CategoryOnScreen& category : kCategoriesOnScreen) {
         const engine::Vec2 expected =
             category.panelPage == 0 ? engine::Vec2{690.0f, category.panelY} : kFarPanelButton;
-        EXPECT_TRUE(samePlace(drawnOnce(category.button).centre, expected)) << category.name;
+        EXPECT_TRUE(samePoint(drawnOnce(category.button).centre, expected)) << category.name;
     }
-    EXPECT_TRUE(samePlace(drawnOnce("background-button.png").centre, kFarPanelButton));
-    EXPECT_TRUE(samePlace(drawnOnce("down-button.png").centre, kDownArrowPoint));
-    EXPECT_TRUE(samePlace(drawnOnce("up-button.png").centre, {20000000.0f, 2000000.0f}));
-    EXPECT_TRUE(samePlace(drawnOnce("setting_home.png").centre, {90.0f, 850.0f}));
+    EXPECT_TRUE(samePoint(drawnOnce("background-button.png").centre, kFarPanelButton));
+    EXPECT_TRUE(samePoint(drawnOnce("down-button.png").centre, kDownArrowPoint));
+    EXPECT_TRUE(samePoint(drawnOnce("up-button.png").centre, {20000000.0f, 2000000.0f}));
+    EXPECT_TRUE(samePoint(drawnOnce("setting_home.png").centre, {90.0f, 850.0f}));
 }
 
 TEST_F(DressUpSetUpTest, WithClothPassTheCharacterWearsTheFinishedCloth) {

@@ -29,9 +29,9 @@ class DressUpStripTest : public DressUpFixture {
                                                engine::Vec2 point) const {
         for (int item = 1; item <= category.items; ++item) {
             const engine::Vec2 place = drawnOnce(numbered(category.thumbnail, item)).centre;
-            if (!samePlace(place, point)) {
+            if (!samePoint(place, point)) {
                 return ::testing::AssertionFailure()
-                       << category.name << " " << item << ": " << samePlace(place, point).message();
+                       << category.name << " " << item << ": " << samePoint(place, point).message();
             }
         }
         return ::testing::AssertionSuccess();
@@ -40,10 +40,10 @@ class DressUpStripTest : public DressUpFixture {
 
 TEST_F(DressUpStripTest, ACategoryButtonOpensTheStripOnItsFirstPage) {
     openCategory(2);
-    EXPECT_TRUE(samePlace(placeOf("newpanal.png"), {383.0f, 94.0f}));
-    EXPECT_TRUE(samePlace(placeOf("panel-cancle-button.png"), kCloseControlPoint));
-    EXPECT_TRUE(samePlace(placeOf(kForwardArrow), kStripForwardPoint));
-    EXPECT_TRUE(samePlace(placeOf(kBackArrow), kClosedPoint));
+    EXPECT_TRUE(samePoint(placeOf("newpanal.png"), {383.0f, 94.0f}));
+    EXPECT_TRUE(samePoint(placeOf("panel-cancle-button.png"), kCloseControlPoint));
+    EXPECT_TRUE(samePoint(placeOf(kForwardArrow), kStripForwardPoint));
+    EXPECT_TRUE(samePoint(placeOf(kBackArrow), kClosedPoint));
     EXPECT_THAT(thumbnailsShown(categoryOnScreen(2)), ElementsAre(1, 2, 3, 4));
     for (int item = 1; item <= 4; ++item) {
         const DrawnPicture thumbnail =
@@ -82,10 +82,10 @@ TEST_P(DressUpPagingTest, PagesToTheEndAndBackWithTheArrowsOnScreenOnlyWhereThey
         tapAt(kStripForwardPoint);
         EXPECT_THAT(takeEffects(), ElementsAre(kDressUpSound));
         EXPECT_THAT(thumbnailsShown(category), ElementsAreArray(page(shown * 4 + 1)));
-        EXPECT_TRUE(samePlace(placeOf(kBackArrow), kStripBackPoint));
+        EXPECT_TRUE(samePoint(placeOf(kBackArrow), kStripBackPoint));
         const engine::Vec2 forward =
             shown == paging.lastPage ? paging.forwardArrowOnLastPage : kStripForwardPoint;
-        EXPECT_TRUE(samePlace(placeOf(kForwardArrow), forward)) << "page " << shown;
+        EXPECT_TRUE(samePoint(placeOf(kForwardArrow), forward)) << "page " << shown;
     }
     // The forward arrow is out of reach now.
     tapAt(kStripForwardPoint);
@@ -95,10 +95,10 @@ TEST_P(DressUpPagingTest, PagesToTheEndAndBackWithTheArrowsOnScreenOnlyWhereThey
         tapAt(kStripBackPoint);
         EXPECT_THAT(takeEffects(), ElementsAre(kDressUpSound));
         EXPECT_THAT(thumbnailsShown(category), ElementsAreArray(page(shown * 4 + 1)));
-        EXPECT_TRUE(samePlace(placeOf(kForwardArrow), kStripForwardPoint));
+        EXPECT_TRUE(samePoint(placeOf(kForwardArrow), kStripForwardPoint));
         const engine::Vec2 back =
             shown == 0 ? engine::Vec2{2000000.0f, 200000.0f} : kStripBackPoint;
-        EXPECT_TRUE(samePlace(placeOf(kBackArrow), back)) << "page " << shown;
+        EXPECT_TRUE(samePoint(placeOf(kBackArrow), back)) << "page " << shown;
     }
     tapAt(kStripBackPoint);
     EXPECT_THAT(takeEffects(), IsEmpty());
@@ -117,8 +117,8 @@ TEST_F(DressUpStripTest, ReopeningTheOpenCategoryReturnsItToPageZero) {
     EXPECT_THAT(thumbnailsShown(categoryOnScreen(3)), ElementsAre(9, 10, 11, 12));
     openCategory(3);
     EXPECT_THAT(thumbnailsShown(categoryOnScreen(3)), ElementsAre(1, 2, 3, 4));
-    EXPECT_TRUE(samePlace(placeOf(kBackArrow), kClosedPoint));
-    EXPECT_TRUE(samePlace(placeOf(kForwardArrow), kStripForwardPoint));
+    EXPECT_TRUE(samePoint(placeOf(kBackArrow), kClosedPoint));
+    EXPECT_TRUE(samePoint(placeOf(kForwardArrow), kStripForwardPoint));
 }
 
 TEST_F(DressUpStripTest, EachCategoryOpensOnPageZeroWhateverItShowedBefore) {
@@ -152,7 +152,7 @@ TEST_F(DressUpStripTest, TheCloseControlParksEveryPieceAndKeepsThePageCounters) 
     EXPECT_THAT(takeEffects(), ElementsAre(kDressUpSound));
     for (const char* piece :
          {"newpanal.png", "panel-cancle-button.png", kForwardArrow, kBackArrow}) {
-        EXPECT_TRUE(samePlace(placeOf(piece), kClosedPoint)) << piece;
+        EXPECT_TRUE(samePoint(placeOf(piece), kClosedPoint)) << piece;
     }
     for (const CategoryOnScreen& category : kCategoriesOnScreen) {
         EXPECT_TRUE(allThumbnailsAt(category, kOtherCategoryPoint));
@@ -170,11 +170,11 @@ TEST_F(DressUpStripTest, TheCategoryPanelsArrowsSwapItsPagesAndLeaveTheStripOpen
     for (const CategoryOnScreen& category : kCategoriesOnScreen) {
         const engine::Vec2 expected =
             category.panelPage == 1 ? engine::Vec2{690.0f, category.panelY} : kOtherCategoryPoint;
-        EXPECT_TRUE(samePlace(placeOf(category.button), expected)) << category.name;
+        EXPECT_TRUE(samePoint(placeOf(category.button), expected)) << category.name;
     }
-    EXPECT_TRUE(samePlace(placeOf("background-button.png"), kBackgroundButtonPoint));
-    EXPECT_TRUE(samePlace(placeOf("down-button.png"), {200000.0f, 200000.0f}));
-    EXPECT_TRUE(samePlace(placeOf("up-button.png"), kUpArrowPoint));
+    EXPECT_TRUE(samePoint(placeOf("background-button.png"), kBackgroundButtonPoint));
+    EXPECT_TRUE(samePoint(placeOf("down-button.png"), {200000.0f, 200000.0f}));
+    EXPECT_TRUE(samePoint(placeOf("up-button.png"), kUpArrowPoint));
     EXPECT_THAT(thumbnailsShown(categoryOnScreen(3)), ElementsAre(1, 2, 3, 4));
 
     tapAt(kUpArrowPoint);
@@ -182,10 +182,10 @@ TEST_F(DressUpStripTest, TheCategoryPanelsArrowsSwapItsPagesAndLeaveTheStripOpen
     for (const CategoryOnScreen& category : kCategoriesOnScreen) {
         const engine::Vec2 expected =
             category.panelPage == 0 ? engine::Vec2{690.0f, category.panelY} : kOtherCategoryPoint;
-        EXPECT_TRUE(samePlace(placeOf(category.button), expected)) << category.name;
+        EXPECT_TRUE(samePoint(placeOf(category.button), expected)) << category.name;
     }
-    EXPECT_TRUE(samePlace(placeOf("down-button.png"), kDownArrowPoint));
-    EXPECT_TRUE(samePlace(placeOf("up-button.png"), {200000.0f, 200000.0f}));
+    EXPECT_TRUE(samePoint(placeOf("down-button.png"), kDownArrowPoint));
+    EXPECT_TRUE(samePoint(placeOf("up-button.png"), {200000.0f, 200000.0f}));
     EXPECT_THAT(thumbnailsShown(categoryOnScreen(3)), ElementsAre(1, 2, 3, 4));
 }
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <set>
 
-#include "scenes/scene_table.h"
 #include "engine/image.h"
 #include "engine/renderer.h"
+#include "scenes/scene_table.h"
 #include "shell/globals.h"
 
 namespace tinselfit::testing {
@@ -71,7 +71,7 @@ void DressUpFixture::turnPanelTo(int page) {
     const engine::Vec2 arrow = page == 1 ? kDownArrowPoint : kUpArrowPoint;
     const char* arrowPicture = page == 1 ? "down-button.png" : "up-button.png";
     for (const engine::Vec2& place : placesOf(arrowPicture)) {
-        if (samePlace(place, arrow)) {
+        if (samePoint(place, arrow)) {
             tapAt(arrow);
             return;
         }
@@ -101,7 +101,7 @@ std::vector<DrawnPicture> DressUpFixture::drawnAt(engine::Vec2 point) const {
     std::vector<DrawnPicture> found;
     for (const std::string& name : names) {
         for (const DrawnPicture& picture : drawn({name})) {
-            if (samePlace(picture.centre, point)) {
+            if (samePoint(picture.centre, point)) {
                 found.push_back(picture);
             }
         }
@@ -123,7 +123,7 @@ std::vector<int> DressUpFixture::thumbnailsShown(const CategoryOnScreen& categor
         for (int item = 1; item <= category.items; ++item) {
             for (const DrawnPicture& thumbnail :
                  drawnOnScreen(numbered(category.thumbnail, item))) {
-                if (samePlace(thumbnail.centre, slot)) {
+                if (samePoint(thumbnail.centre, slot)) {
                     shown.push_back(item);
                 }
             }
@@ -136,7 +136,7 @@ int DressUpFixture::wornItem(const CategoryOnScreen& category) const {
     int worn = 0;
     for (int item = 1; item <= category.items; ++item) {
         for (const engine::Vec2& place : placesOf(numbered(category.worn, item))) {
-            if (samePlace(place, category.wornPlace)) {
+            if (samePoint(place, category.wornPlace)) {
                 EXPECT_EQ(worn, 0) << category.name << " wears two items";
                 worn = item;
             }
@@ -177,17 +177,6 @@ void DressUpFixture::writeFinishedCloth(engine::Color4B colour) const {
         }
     }
     ASSERT_TRUE(engine::writePngFileAtomic(cloth, finishedClothPath().string()));
-}
-
-::testing::AssertionResult samePlace(engine::Vec2 actual, engine::Vec2 expected) {
-    const float tolerance =
-        std::max(0.1f, 1e-6f * std::max(std::abs(expected.x), std::abs(expected.y)));
-    if (std::abs(actual.x - expected.x) <= tolerance &&
-        std::abs(actual.y - expected.y) <= tolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not ("
-                                         << expected.x << ", " << expected.y << ")";
 }
 
 }  // namespace tinselfit::testing

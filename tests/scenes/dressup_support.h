@@ -95,7 +95,4 @@ class DressUpFixture : public WorkshopSecondFixture {
     std::vector<std::string> setUpLines;
 };
 
-/// Equal up to a tenth of a design unit, or a millionth for parking points far off screen.
-::testing::AssertionResult samePlace(engine::Vec2 actual, engine::Vec2 expected);
-
 }  // namespace tinselfit::testing

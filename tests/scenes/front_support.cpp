@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "app/entry_points.h"
-#include "scenes/scene_table.h"
 #include "engine/director.h"
 #include "engine/scene.h"
 #include "front/hello_world.h"
+#include "scenes/scene_table.h"
 #include "shell/game_log.h"
 
 namespace tinselfit::testing {
@@ -30,10 +30,6 @@ Wanted* findInTree(engine::Node& node, const Matches& matches) {
 
 FrontScreenTest::FrontScreenTest() {
     resourceFolder = TINSELFIT_RESOURCES_DIR;
-}
-
-void FrontScreenTest::seconds(float duration) {
-    frames(static_cast<int>(std::lround(duration / kFrameSeconds)));
 }
 
 void FrontScreenTest::back() {

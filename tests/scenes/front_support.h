@@ -24,8 +24,6 @@ class FrontScreenTest : public GameFixture {
     /// configurePlatform and the first nativeInit.
     virtual void startGame() { launch(); }
 
-    /// Runs enough 1/60 s frames for `duration`.
-    void seconds(float duration);
     void down(engine::Vec2 point) { touchBegan(point.x, point.y); }
     void move(engine::Vec2 point) { touchMoved(point.x, point.y); }
     void up(engine::Vec2 point) { touchEnded(point.x, point.y); }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scenes/scene_table.h"
 #include "engine/director.h"
 #include "engine/renderer.h"
+#include "scenes/scene_table.h"
 #include "shell/globals.h"
 
 namespace tinselfit::testing {
@@ -35,10 +35,6 @@ void WorkshopFirstFixture::open(std::string_view className, int cloth) {
     show(makeScene(className));
     takeEffects();
     takeHostCalls();
-}
-
-void WorkshopFirstFixture::seconds(float duration) {
-    frames(static_cast<int>(std::lround(duration * 60.0f)));
 }
 
 std::string WorkshopFirstFixture::runningSceneName() const {
@@ -88,14 +84,6 @@ std::vector<std::string> WorkshopFirstFixture::takeEffects() {
         }
     }
     return effects;
-}
-
-::testing::AssertionResult samePoint(engine::Vec2 actual, engine::Vec2 expected) {
-    if (std::abs(actual.x - expected.x) <= 0.1f && std::abs(actual.y - expected.y) <= 0.1f) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not ("
-                                         << expected.x << ", " << expected.y << ")";
 }
 
 }  // namespace tinselfit::testing

@@ -30,8 +30,6 @@ class WorkshopFirstFixture : public GameFixture {
 
     /// Starts the game and shows a fresh scene of the class, with the cloth `cloth` chosen.
     void open(std::string_view className, int cloth = 0);
-    /// Advances the game by whole 1/60 s frames.
-    void seconds(float duration);
     /// The name of the running scene's class.
     std::string runningSceneName() const;
 
@@ -47,8 +45,5 @@ class WorkshopFirstFixture : public GameFixture {
     /// The effects played since the last take, by file name.
     std::vector<std::string> takeEffects();
 };
-
-/// Near enough for positions computed through floats (a tenth of a design unit).
-::testing::AssertionResult samePoint(engine::Vec2 actual, engine::Vec2 expected);
 
 }  // namespace tinselfit::testing
