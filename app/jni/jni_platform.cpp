@@ -54,6 +54,12 @@ std::unique_ptr<engine::Renderer> makeRenderer(JniPlatform& p, int width, int he
 void setHostFolders(std::string resourceFolder, std::string writableFolder) {
     JniPlatform& p = platform();
     std::lock_guard lock(p.mutex);
+    if (p.prepared) {
+        // The engine's files, the store and the pictures already live where the launch put them.
+        engine::logf(engine::LogLevel::Warn, kTag,
+                     "nativeSetFolders after nativeInit: the game keeps its folders");
+        return;
+    }
     p.resourceFolder = std::move(resourceFolder);
     p.writableFolder = std::move(writableFolder);
 }
@@ -76,6 +82,15 @@ void preparePlatform(int width, int height) {
     setup.messageBox = &p.messageBox;
     if (!p.resourceFolder.empty()) {
         setup.resourceFolders.push_back(p.resourceFolder);
+    } else {
+        engine::logf(engine::LogLevel::Error, kTag,
+                     "no resource folder (nativeSetFolders before nativeInit gives it): pictures "
+                     "show as placeholders and sounds play nothing");
+    }
+    if (p.writableFolder.empty()) {
+        engine::logf(engine::LogLevel::Error, kTag,
+                     "no writable folder (nativeSetFolders before nativeInit gives it): the game "
+                     "writes into the process's working folder");
     }
     setup.writableFolder = p.writableFolder;
     configurePlatform(setup);

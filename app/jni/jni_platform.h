@@ -4,7 +4,8 @@
 
 namespace tinselfit::jni {
 
-/// Keeps the folders the host reports before its first nativeInit.
+/// Keeps the folders the host reports before its first nativeInit; a later call is logged and
+/// changes nothing.
 void setHostFolders(std::string resourceFolder, std::string writableFolder);
 
 /// Before the first launch, gives the game its platform: the GLES2 renderer over the host's

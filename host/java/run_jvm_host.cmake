@@ -28,6 +28,7 @@ foreach(line
         "I/MessageBox: AdColony ad Available | AdColony ad Available"
         "I/MessageBox: AdColony Video Compelte | AdColony Video Compelte"
         "holds no number"
+        "W/JNI: nativeSetFolders after nativeInit: the game keeps its folders"
         "I/tinselfit: 80 View Scale"
         "\"150\" is more than the whole screen"
         "\"100000000000\" is more than the whole screen"

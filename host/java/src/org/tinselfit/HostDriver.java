@@ -47,6 +47,8 @@ public final class HostDriver {
                 "setBool(Ad_Gravity_Bottom,false)", "flush()");
         expectKept("launch", "Scale_Ratio", 1.0f);
         expectKept("launch", "Ad_Gravity_Bottom", false);
+        // Too late: the game keeps the folders it was launched with.
+        EngineRenderer.nativeSetFolders("/nonexistent", "/nonexistent");
         frames(10);
 
         if (scenes.contains("HelloWorld")) {
