@@ -110,9 +110,9 @@ void reportFailedSetUp(std::string_view className);
 
 /// The frame of the screen class `Scene`, which names itself with
 /// `static constexpr std::string_view kClassName = "...";` and overrides build() (and the other
-/// hooks it needs).
-template <class Scene>
-class SceneFrame : public SceneFrameBase {
+/// hooks it needs). `Base` is SceneFrameBase or a frame of a group of screens built on it.
+template <class Scene, class Base = SceneFrameBase>
+class SceneFrame : public Base {
   public:
     /// A new engine scene named after the class, holding one new layer of the class (none, with
     /// one log line, when its set-up fails).
@@ -135,7 +135,7 @@ class SceneFrame : public SceneFrameBase {
     }
 
   protected:
-    SceneFrame() : SceneFrameBase(Scene::kClassName) {}
+    SceneFrame() : Base(Scene::kClassName) {}
 };
 
 }  // namespace tinselfit

@@ -9,7 +9,6 @@
 #include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop/cutclothview.h"
-#include "workshop/workshop_background.h"
 
 namespace tinselfit {
 namespace {
@@ -63,11 +62,8 @@ void Chockdesignview::resetState() {
 }
 
 void Chockdesignview::build() {
-    addWorkshopBackground(*this, windowSize, xScale, yScale);
-    addFullScaleSprite("game-wood.png", 381.0f, 592.0f, 0);
-    addFullScaleSprite("decorationdori.png", 387.0f, 850.0f, 0);
-    engine::Sprite* cloth = addFullScaleSprite("presspepar.png", 381.0f, 595.0f, 0);
-    tintWithCloth(*cloth, clothtag);
+    addWorkbench();
+    addWorkbenchCloth("presspepar.png");
 
     // Parked until the outline is drawn, so that it cannot be hit before.
     stepArrow_ = addUiScaleSprite(kStepArrowPicture, 0.0f, 0.0f, 0);

@@ -2,15 +2,14 @@
 
 #include <array>
 #include <string_view>
-
-#include "common/scene_frame.h"
+#include "workshop/workshop_frame.h"
 
 namespace tinselfit {
 
 /// The fourth workshop step: the player takes the chalk from its box and drags it along the
 /// suit's dashed outline. Each pass of the chalk's tip over a segment's hidden checkpoints fades
 /// that segment's solid line in; when all four are drawn the step arrow leads on to cutting.
-class Chockdesignview final : public SceneFrame<Chockdesignview> {
+class Chockdesignview final : public SceneFrame<Chockdesignview, WorkshopFrame> {
   public:
     static constexpr std::string_view kClassName = "Chockdesignview";
     static constexpr int kSegmentCount = 4;

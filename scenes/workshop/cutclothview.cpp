@@ -11,7 +11,6 @@
 #include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop/textureview.h"
-#include "workshop/workshop_background.h"
 
 namespace tinselfit {
 namespace {
@@ -97,9 +96,7 @@ void Cutclothview::resetState() {
 }
 
 void Cutclothview::build() {
-    addWorkshopBackground(*this, windowSize, xScale, yScale);
-    addFullScaleSprite("game-wood.png", 381.0f, 592.0f, 0);
-    addFullScaleSprite("decorationdori.png", 387.0f, 850.0f, 0);
+    addWorkbench();
     for (std::size_t cut = 0; cut < kCutLines.size(); ++cut) {
         const CutLine& line = kCutLines[cut];
         pieces_[cut] =

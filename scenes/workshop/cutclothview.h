@@ -2,8 +2,7 @@
 
 #include <array>
 #include <string_view>
-
-#include "common/scene_frame.h"
+#include "workshop/workshop_frame.h"
 
 namespace tinselfit {
 
@@ -11,7 +10,7 @@ namespace tinselfit {
 /// scissors for the first cut and drags and lets go for each later one; every release plays a
 /// fixed cutting animation, at whose end the cut-off piece slides away. After the fourth cut the
 /// step arrow leads on to the texture step.
-class Cutclothview final : public SceneFrame<Cutclothview> {
+class Cutclothview final : public SceneFrame<Cutclothview, WorkshopFrame> {
   public:
     static constexpr std::string_view kClassName = "Cutclothview";
     static constexpr int kCutCount = 4;

@@ -10,7 +10,6 @@
 #include "shell/globals.h"
 #include "workshop/chockdesignview.h"
 #include "workshop/cloth_catalogue.h"
-#include "workshop/workshop_background.h"
 
 namespace tinselfit {
 namespace {
@@ -31,19 +30,14 @@ void Ironview::resetState() {
 }
 
 void Ironview::build() {
-    addWorkshopBackground(*this, windowSize, xScale, yScale);
-    addFullScaleSprite("game-wood.png", 381.0f, 592.0f, 0);
-    addFullScaleSprite("decorationdori.png", 387.0f, 850.0f, 0);
-    cloth_ = addFullScaleSprite("IORN-pepar.png", 381.0f, 595.0f, 0);
-    tintWithCloth(*cloth_, clothtag);
+    addWorkbench();
+    cloth_ = addWorkbenchCloth("IORN-pepar.png");
 
     // Waits off screen, so that it cannot be hit before the ironing is done.
     stepArrow_ = addUiScaleSprite(kStepArrowPicture, 0.0f, 0.0f, 0);
     stepArrow_->setPosition(kOffscreen);
     stepArrow_->runAction(wobble());
 
-    constexpr std::array<engine::Vec2, 3> kWetPatchPoints{
-        {{288.0f, 665.0f}, {461.0f, 665.0f}, {371.0f, 517.0f}}};
     for (std::size_t patch = 0; patch < kWetPatchPoints.size(); ++patch) {
         const engine::Vec2 point = kWetPatchPoints[patch];
         engine::Sprite* wet = addFullScaleSprite("spray-wetar.png", point.x, point.y, 0);

@@ -2,15 +2,14 @@
 
 #include <array>
 #include <string_view>
-
-#include "common/scene_frame.h"
+#include "workshop/workshop_frame.h"
 
 namespace tinselfit {
 
 /// The third workshop step: an iron slides in and the player drags it over the wet cloth until
 /// the three patches have dried and the cloth shows pressed; the step arrow then leads on to
 /// the chalk design.
-class Ironview final : public SceneFrame<Ironview> {
+class Ironview final : public SceneFrame<Ironview, WorkshopFrame> {
   public:
     static constexpr std::string_view kClassName = "Ironview";
 

@@ -6,7 +6,6 @@
 #include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
 #include "workshop/ironview.h"
-#include "workshop/workshop_background.h"
 
 namespace tinselfit {
 namespace {
@@ -43,18 +42,14 @@ void Sprayview::resetState() {
 }
 
 void Sprayview::build() {
-    addWorkshopBackground(*this, windowSize, xScale, yScale);
-    addFullScaleSprite("game-wood.png", 381.0f, 592.0f, 0);
-    addFullScaleSprite("decorationdori.png", 387.0f, 850.0f, 0);
-    tintWithCloth(*addFullScaleSprite("IORN-pepar.png", 381.0f, 595.0f, 0), clothtag);
+    addWorkbench();
+    addWorkbenchCloth("IORN-pepar.png");
 
     // Starts right of the screen and slides in; it takes its first tap while still sliding.
     bottle_ = addFullScaleSprite(kBottleRestPicture, 900.0f, 505.0f, 0);
     spraystep = 1;
     bottle_->runAction(engine::moveTo(1.0f, designPoint(404.0f, 579.0f)));
 
-    constexpr std::array<engine::Vec2, 3> kWetPatchPoints{
-        {{288.0f, 665.0f}, {461.0f, 665.0f}, {371.0f, 517.0f}}};
     for (std::size_t patch = 0; patch < kWetPatchPoints.size(); ++patch) {
         const engine::Vec2 point = kWetPatchPoints[patch];
         engine::Sprite* wet = addFullScaleSprite("spray-wetar.png", point.x, point.y, 0);

@@ -2,15 +2,14 @@
 
 #include <array>
 #include <string_view>
-
-#include "common/scene_frame.h"
+#include "workshop/workshop_frame.h"
 
 namespace tinselfit {
 
 /// The second workshop step: a spray bottle slides in over the chosen cloth and the player taps
 /// it five times, spraying three wet patches with two moves in between; then the game goes on to
 /// ironing by itself.
-class Sprayview final : public SceneFrame<Sprayview> {
+class Sprayview final : public SceneFrame<Sprayview, WorkshopFrame> {
   public:
     static constexpr std::string_view kClassName = "Sprayview";
 

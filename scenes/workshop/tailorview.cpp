@@ -22,10 +22,7 @@ constexpr engine::Vec2 kWorkTablePoint{381.0f, 592.0f};
 constexpr engine::Vec2 kPanelPoint{384.0f, 112.0f};
 /// Where the table cloth lies and where every flight ends.
 constexpr engine::Vec2 kTableClothPoint{381.0f, 595.0f};
-constexpr engine::Vec2 kPageForwardPoint{727.0f, 256.0f};
-constexpr engine::Vec2 kPageBackPoint{43.0f, 256.0f};
 constexpr engine::Vec2 kThreadPoint{387.0f, 850.0f};
-constexpr engine::Vec2 kPanelLightPoint{366.0f, 199.0f};
 constexpr engine::Vec2 kLandingStarsPoint{383.0f, 604.0f};
 
 /// The four places of the panel where thumbnails show, from the left.
@@ -39,10 +36,8 @@ constexpr ThumbnailPlaces kThumbnailPlaces{.slotX = kSlotX,
                                            .turnSound = kButtonSound};
 
 constexpr int kFlyingClothZ = 10;
-constexpr int kPageButtonZ = 25;
 constexpr int kLandingStarsZ = 5;
 constexpr float kFlightSeconds = 1.0f;
-constexpr float kPanelLightSecondsPerFrame = 1.0f;
 constexpr float kLandingStarsSeconds = 0.3f;
 
 /// Thumbnail slot of cloth `tag`: the slot it shows in on its page.
@@ -69,11 +64,7 @@ void Tailorview::build() {
     flyingCloth_ = addFullScaleSprite(kClothPicture, firstSlot.x, firstSlot.y, kFlyingClothZ);
     flyingCloth_->setVisible(false);
 
-    pageForwardButton_ =
-        addButton("tailornext-button.png", kPageForwardPoint.x, kPageForwardPoint.y, uiScale(),
-                  uiScale() * 0.8f, kPageButtonZ, [this] { nextbutton_action(); });
-    pageBackButton_ = addButton("tailorprev-button.png", 0.0f, 0.0f, uiScale(), uiScale(),
-                                kPageButtonZ, [this] { previousbutton_action(); });
+    addPageButtons([this] { nextbutton_action(); }, [this] { previousbutton_action(); });
 
     for (int tag = 1; tag <= kClothCount; ++tag) {
         engine::Sprite* thumbnail = addFullScaleSprite(kThumbnailPicture, 0.0f, 0.0f, 0);
@@ -90,10 +81,7 @@ void Tailorview::build() {
     stepArrow_->runAction(wobble());
 
     addFullScaleSprite("decorationdori.png", kThreadPoint.x, kThreadPoint.y, 0);
-    engine::Sprite* panelLight =
-        addFullScaleSprite("panellight1.png", kPanelLightPoint.x, kPanelLightPoint.y, 0);
-    panelLight->runAction(engine::repeatForever(engine::animate(
-        {"panellight1.png", "panellight2.png", "panellight3.png"}, kPanelLightSecondsPerFrame)));
+    addPanelLight();
 }
 
 ThumbnailPanel Tailorview::panel() const {

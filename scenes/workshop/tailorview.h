@@ -3,15 +3,15 @@
 #include <array>
 #include <string_view>
 
-#include "common/scene_frame.h"
 #include "common/thumbnail_pages.h"
 #include "workshop/cloth_catalogue.h"
+#include "workshop/workshop_frame.h"
 
 namespace tinselfit {
 
 /// The first workshop step: the player pages through the 30 cloths four at a time, taps one,
 /// watches it fly onto the work table and goes on to spraying through the step arrow.
-class Tailorview final : public SceneFrame<Tailorview> {
+class Tailorview final : public SceneFrame<Tailorview, WorkshopFrame> {
   public:
     static constexpr std::string_view kClassName = "Tailorview";
 
@@ -40,8 +40,6 @@ class Tailorview final : public SceneFrame<Tailorview> {
     engine::Sprite* tableCloth_ = nullptr;
     engine::Sprite* flyingCloth_ = nullptr;
     engine::Sprite* stepArrow_ = nullptr;
-    engine::MenuItemImage* pageForwardButton_ = nullptr;
-    engine::MenuItemImage* pageBackButton_ = nullptr;
 };
 
 }  // namespace tinselfit

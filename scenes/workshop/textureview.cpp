@@ -23,8 +23,6 @@ namespace {
 constexpr const char* kButtonSound = "button.mp3";
 constexpr const char* kClothBasePicture = "grayscal texture.png";
 constexpr engine::Vec2 kClothPoint{384.0f, 578.0f};
-constexpr engine::Vec2 kPageForwardPoint{727.0f, 256.0f};
-constexpr engine::Vec2 kPageBackPoint{43.0f, 256.0f};
 
 /// The three places of the panel where thumbnails show, from the left.
 constexpr std::array<float, 3> kSlotX{121.0f, 390.0f, 645.0f};
@@ -37,9 +35,7 @@ constexpr ThumbnailPlaces kThumbnailPlaces{.slotX = kSlotX,
 
 constexpr int kPegZ = 11;
 constexpr int kClothZ = 10;
-constexpr int kPageButtonZ = 25;
 constexpr int kThumbnailZ = 1;
-constexpr float kPanelLightSecondsPerFrame = 1.0f;
 
 std::string thumbnailPicture(int texture) {
     char name[48];
@@ -66,7 +62,7 @@ void textureview::build() {
     addFullScaleSprite("clip2.png", 428.0f, 722.0f, kPegZ);
     addFullScaleSprite("tailorpanel.png", 384.0f, 112.0f, 0);
     addFullScaleSprite("decorationdori.png", 387.0f, 850.0f, 0);
-    engine::Sprite* panelLight = addFullScaleSprite("panellight1.png", 366.0f, 199.0f, 0);
+    addPanelLight();
 
     clothBase_ = addFullScaleSprite(kClothBasePicture, kClothPoint.x, kClothPoint.y, kClothZ);
     tintWithCloth(*clothBase_, clothtag);
@@ -75,11 +71,7 @@ void textureview::build() {
     clothTop_ = addFullScaleSprite("uper santa cloth texture (1).png", kClothPoint.x, kClothPoint.y,
                                    kClothZ);
 
-    pageForwardButton_ =
-        addButton("tailornext-button.png", kPageForwardPoint.x, kPageForwardPoint.y, uiScale(),
-                  uiScale() * 0.8f, kPageButtonZ, [this] { nextbutton_action(); });
-    pageBackButton_ = addButton("tailorprev-button.png", 0.0f, 0.0f, uiScale(), uiScale(),
-                                kPageButtonZ, [this] { previousbutton_action(); });
+    addPageButtons([this] { nextbutton_action(); }, [this] { previousbutton_action(); });
 
     for (int texture = 1; texture <= kTextureCount; ++texture) {
         engine::Sprite* thumbnail =
@@ -92,8 +84,6 @@ void textureview::build() {
     stepArrow_ = addSprite(kStepArrowPicture, kStepArrowPoint.x, kStepArrowPoint.y, uiScale(),
                            uiScale() * 0.8f, 0);
 
-    panelLight->runAction(engine::repeatForever(engine::animate(
-        {"panellight1.png", "panellight2.png", "panellight3.png"}, kPanelLightSecondsPerFrame)));
     showFirstPage(panel());
     stepArrow_->runAction(wobble());
 }

@@ -3,15 +3,15 @@
 #include <array>
 #include <string_view>
 
-#include "common/scene_frame.h"
 #include "common/thumbnail_pages.h"
+#include "workshop/workshop_frame.h"
 
 namespace tinselfit {
 
 /// The last workshop step: the cut cloth hangs on a clothes line and the player lays one of ten
 /// texture patterns over it, three thumbnails a page. The step arrow saves the finished cloth as
 /// a picture for the dress-up scene and opens it.
-class textureview final : public SceneFrame<textureview> {
+class textureview final : public SceneFrame<textureview, WorkshopFrame> {
   public:
     static constexpr std::string_view kClassName = "textureview";
     static constexpr int kTextureCount = 10;
@@ -44,8 +44,6 @@ class textureview final : public SceneFrame<textureview> {
     /// Hidden until a texture is chosen; then shows that texture's picture.
     engine::Sprite* textureOverlay_ = nullptr;
     engine::Sprite* clothTop_ = nullptr;
-    engine::MenuItemImage* pageForwardButton_ = nullptr;
-    engine::MenuItemImage* pageBackButton_ = nullptr;
     /// Thumbnail k carries the engine tag k and sits at index k - 1.
     std::array<engine::Sprite*, kTextureCount> thumbnails_{};
     engine::Sprite* stepArrow_ = nullptr;
