@@ -1,35 +1,75 @@
 #include "premultiplied_pixels.h"
 
-#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 namespace engine {
 namespace {
 
-std::uint8_t unpremultiplyChannel(std::uint8_t c, std::uint8_t a) {
-    if (a == 0) {
-        return 0;
-    }
-    return static_cast<std::uint8_t>(std::min(255u, (unsigned{c} * 255u + a / 2u) / a));
+using AlphaTable = std::array<std::array<std::uint8_t, 256>, 256>;
+
+/// table[a][c] = c * 255 / a rounded to nearest and held at 255; row 0 is all 0. Built once,
+/// so that turning a read-back into straight alpha costs a look-up a channel, not a division.
+const AlphaTable& unpremultiplyTable() {
+    static const AlphaTable table = [] {
+        AlphaTable t{};
+        for (unsigned a = 1; a < 256; ++a) {
+            for (unsigned c = 0; c < 256; ++c) {
+                const unsigned straight = (c * 255u + a / 2u) / a;
+                t[a][c] = static_cast<std::uint8_t>(straight > 255u ? 255u : straight);
+            }
+        }
+        return t;
+    }();
+    return table;
 }
 
-/// Copies rows bottom-up into an upright image.
-Image flipped(const std::vector<std::uint8_t>& bottomUp, int width, int height) {
-    Image image(width, height);
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * rowBytes,
-                    bottomUp.data() + static_cast<std::size_t>(height - 1 - y) * rowBytes,
-                    rowBytes);
+/// The pixel's alpha byte, wherever it sits in a word read from memory.
+constexpr std::uint32_t alphaMask() {
+    constexpr std::uint8_t bytes[4] = {0, 0, 0, 0xff};
+    return std::bit_cast<std::uint32_t>(bytes);
+}
+
+/// One row of premultiplied pixels to straight alpha: opaque and fully transparent pixels
+/// (most of a game picture) are whole-word copies or clears.
+void unpremultiplyRow(const std::uint8_t* from, std::uint8_t* to, int width) {
+    const AlphaTable& table = unpremultiplyTable();
+    constexpr std::uint32_t kAlpha = alphaMask();
+    for (int x = 0; x < width; ++x, from += 4, to += 4) {
+        std::uint32_t word;
+        std::memcpy(&word, from, 4);
+        const std::uint32_t alpha = word & kAlpha;
+        if (alpha == kAlpha) {
+            std::memcpy(to, &word, 4);
+        } else if (alpha == 0) {
+            std::memset(to, 0, 4);
+        } else {
+            const auto& row = table[from[3]];
+            to[0] = row[from[0]];
+            to[1] = row[from[1]];
+            to[2] = row[from[2]];
+            to[3] = from[3];
+        }
     }
-    return image;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> premultipliedCopy(const std::vector<std::uint8_t>& straight) {
     std::vector<std::uint8_t> out(straight.size());
+    constexpr std::uint32_t kAlpha = alphaMask();
     for (std::size_t i = 0; i + 3 < straight.size(); i += 4) {
+        std::uint32_t word;
+        std::memcpy(&word, straight.data() + i, 4);
+        const std::uint32_t alpha = word & kAlpha;
+        if (alpha == kAlpha) {
+            std::memcpy(out.data() + i, &word, 4);
+            continue;
+        }
+        if (alpha == 0) {
+            continue;
+        }
         const std::uint8_t a = straight[i + 3];
         out[i] = premultiplyChannel(straight[i], a);
         out[i + 1] = premultiplyChannel(straight[i + 1], a);
@@ -40,23 +80,29 @@ std::vector<std::uint8_t> premultipliedCopy(const std::vector<std::uint8_t>& str
 }
 
 Image uprightStraightImage(const std::vector<std::uint8_t>& bottomUp, int width, int height) {
-    Image image = flipped(bottomUp, width, height);
-    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        const std::uint8_t a = image.rgba[i + 3];
-        if (a == 255) {
-            continue;
-        }
-        image.rgba[i] = unpremultiplyChannel(image.rgba[i], a);
-        image.rgba[i + 1] = unpremultiplyChannel(image.rgba[i + 1], a);
-        image.rgba[i + 2] = unpremultiplyChannel(image.rgba[i + 2], a);
+    Image image(width, height);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        unpremultiplyRow(bottomUp.data() + static_cast<std::size_t>(height - 1 - y) * rowBytes,
+                         image.rgba.data() + static_cast<std::size_t>(y) * rowBytes, width);
     }
     return image;
 }
 
 Image uprightOpaqueImage(const std::vector<std::uint8_t>& bottomUp, int width, int height) {
-    Image image = flipped(bottomUp, width, height);
-    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
-        image.rgba[i] = 255;
+    Image image(width, height);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    constexpr std::uint32_t kAlpha = alphaMask();
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from =
+            bottomUp.data() + static_cast<std::size_t>(height - 1 - y) * rowBytes;
+        std::uint8_t* to = image.rgba.data() + static_cast<std::size_t>(y) * rowBytes;
+        for (int x = 0; x < width; ++x, from += 4, to += 4) {
+            std::uint32_t word;
+            std::memcpy(&word, from, 4);
+            word |= kAlpha;
+            std::memcpy(to, &word, 4);
+        }
     }
     return image;
 }

@@ -265,6 +265,36 @@ TEST(PngEncode, RoundTripKeepsEveryPixelAndItsAlpha) {
     EXPECT_EQ(decoded->rgba, frame.rgba);
 }
 
+struct PictureSize {
+    int width;
+    int height;
+};
+
+void PrintTo(PictureSize size, std::ostream* os) {
+    *os << size.width << " x " << size.height;
+}
+
+class PngEncodeSizes : public ::testing::TestWithParam<PictureSize> {};
+
+// Large pictures are deflated in bands at once; every size must still decode to the same
+// pixels, whether it makes one band, several, or bands of only a few rows.
+TEST_P(PngEncodeSizes, RoundTripKeepsEveryPixel) {
+    const Image picture = sampleFrame(GetParam().width, GetParam().height);
+
+    const std::vector<std::uint8_t> bytes = engine::encodePng(picture);
+    const std::optional<Image> decoded = engine::decodePngMemory(bytes.data(), bytes.size());
+
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->width, picture.width);
+    EXPECT_EQ(decoded->height, picture.height);
+    EXPECT_TRUE(decoded->rgba == picture.rgba);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PngEncodeSizes,
+                         ::testing::Values(PictureSize{1, 1}, PictureSize{768, 1024},
+                                           PictureSize{8000, 9}, PictureSize{64, 8000},
+                                           PictureSize{1027, 333}));
+
 TEST(PngEncode, AnEmptyImageEncodesToNothing) {
     EXPECT_TRUE(engine::encodePng(Image()).empty());
 }
