@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/animations.h"
+#include "common/button_place.h"
 #include "common/design_space.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
@@ -20,11 +21,6 @@ int thumbnailCount(const ThumbnailPanel& panel) {
 
 engine::Vec2 windowPoint(const ThumbnailPanel& panel, engine::Vec2 design) {
     return {design.x * panel.xScale, design.y * panel.yScale};
-}
-
-/// Moves a button by moving the one-item menu it sits in; `point` is in the layer's space.
-void placeButton(engine::MenuItemImage& button, engine::Vec2 point) {
-    button.parent()->setPosition(point);
 }
 
 void playTurnSound(const ThumbnailPanel& panel) {

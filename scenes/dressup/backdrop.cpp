@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dressup/numbered_name.h"
+#include "common/numbered_name.h"
 #include "engine/actions.h"
 
 namespace tinselfit {

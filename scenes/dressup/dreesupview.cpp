@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/animations.h"
+#include "common/button_place.h"
 #include "common/design_space.h"
-#include "dressup/button_place.h"
-#include "dressup/numbered_name.h"
+#include "common/numbered_name.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/engine.h"

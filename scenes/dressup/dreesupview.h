@@ -18,8 +18,6 @@ namespace tinselfit {
 class Dreesupview final : public SceneFrame<Dreesupview> {
   public:
     static constexpr std::string_view kClassName = "Dreesupview";
-    /// The finished cloth, in the writable folder; worn while cloth_pass is 1.
-    static constexpr const char* kFinishedClothFile = "cloth_pass_dressup.png";
 
     // The category buttons: each opens the strip on its category's first page.
     void clothbtn_action();

@@ -1,7 +1,7 @@
 #include "dressup/item_strip.h"
 
+#include "common/button_place.h"
 #include "common/design_space.h"
-#include "dressup/button_place.h"
 
 namespace tinselfit {
 namespace {

@@ -1,10 +1,10 @@
 #include "workshop/textureview.h"
 
-#include <cstdio>
 #include <string>
 
 #include "common/animations.h"
 #include "common/design_space.h"
+#include "common/numbered_name.h"
 #include "dressup/dreesupview.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
@@ -38,15 +38,11 @@ constexpr int kClothZ = 10;
 constexpr int kThumbnailZ = 1;
 
 std::string thumbnailPicture(int texture) {
-    char name[48];
-    std::snprintf(name, sizeof name, "panel_cloth_texture (%d).png", texture);
-    return name;
+    return numberedName("panel_cloth_texture (%d).png", texture);
 }
 
 std::string texturePicture(int texture) {
-    char name[48];
-    std::snprintf(name, sizeof name, "santa cloth texture (%d).png", texture);
-    return name;
+    return numberedName("santa cloth texture (%d).png", texture);
 }
 
 }  // namespace

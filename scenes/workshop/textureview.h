@@ -15,9 +15,6 @@ class textureview final : public SceneFrame<textureview, WorkshopFrame> {
   public:
     static constexpr std::string_view kClassName = "textureview";
     static constexpr int kTextureCount = 10;
-    /// The finished cloth, in the writable folder; the dress-up scene wears it while cloth_pass
-    /// is 1.
-    static constexpr const char* kFinishedClothFile = "cloth_pass_dressup.png";
 
     /// The page-forward and page-back buttons.
     void nextbutton_action();

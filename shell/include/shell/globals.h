@@ -11,6 +11,9 @@ extern int sound_On_Off;
 extern int clothtag;
 /// 1 once the finished-cloth image has been written and is to be worn. At load: 0.
 extern int cloth_pass;
+/// The finished-cloth image in the writable folder: the texture step writes it, the dress-up
+/// scene wears it while cloth_pass is 1.
+inline constexpr const char* kFinishedClothFile = "cloth_pass_dressup.png";
 /// The percentage of the screen height the host lets the game use, minus 1. At load: 100.
 extern float ScalePixels;
 

@@ -1,4 +1,4 @@
-#include "dressup/numbered_name.h"
+#include "common/numbered_name.h"
 
 namespace tinselfit {
 
