@@ -17,8 +17,6 @@ class HostMethodRef {
     HostMethodRef(const char* simpleClassName, const char* name, const char* signature)
         : className_(simpleClassName), name_(name), signature_(signature) {}
 
-    const char* name() const { return name_; }
-
     // Each call attaches the thread when needed, clears and logs an exception the host throws,
     // and gives nothing when the method is missing or threw.
     bool callVoid(std::initializer_list<jvalue> arguments);
