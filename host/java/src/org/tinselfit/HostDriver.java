@@ -117,6 +117,17 @@ public final class HostDriver {
         expectPreferences("ScaleMyView(80) with the bar at the bottom", "setFloat(Scale_Ratio,0.8)",
                 "flush()");
 
+        // A set the host's preferences refuse is kept by the library and handed over at the flush.
+        System.out.println("(the next exception is thrown by the stand-in host on purpose)");
+        EnginePreferences.failNextSet();
+        AndroidJNI.ScaleMyView("70");
+        frames(40);
+        expectPreferences("ScaleMyView(70) with a failing set", "setFloat(Scale_Ratio,0.7)",
+                "flush()");
+        AndroidJNI.ScaleMyView("80");
+        frames(40);
+        expectPreferences("ScaleMyView(80) again", "setFloat(Scale_Ratio,0.8)", "flush()");
+
         for (String text : new String[] {"150", "100000000000", "-5", "", "abc"}) {
             AndroidJNI.ScaleMyView(text);
             frames(40);

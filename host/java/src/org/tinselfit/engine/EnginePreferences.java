@@ -13,6 +13,7 @@ import java.util.Map;
 public final class EnginePreferences {
     private static final Map<String, Object> values = new HashMap<>();
     private static final List<String> changes = new ArrayList<>();
+    private static boolean failNextSet = false;
 
     private EnginePreferences() {}
 
@@ -27,17 +28,31 @@ public final class EnginePreferences {
     }
 
     public static synchronized void setBool(String key, boolean value) {
+        failIfAsked(key);
         values.put(key, value);
         changes.add("setBool(" + key + "," + value + ")");
     }
 
     public static synchronized void setFloat(String key, float value) {
+        failIfAsked(key);
         values.put(key, value);
         changes.add("setFloat(" + key + "," + value + ")");
     }
 
     public static synchronized void flush() {
         changes.add("flush()");
+    }
+
+    /** The next set throws and keeps nothing, as a broken host's would. */
+    public static synchronized void failNextSet() {
+        failNextSet = true;
+    }
+
+    private static void failIfAsked(String key) {
+        if (failNextSet) {
+            failNextSet = false;
+            throw new IllegalStateException("the host's preferences failed to set " + key);
+        }
     }
 
     /** The value as kept, or null; for the driver's checks. */
