@@ -9,6 +9,7 @@
 #include "engine/gles2_renderer.h"
 #include "engine/host_gl_context.h"
 #include "engine/log.h"
+#include "engine/recording_audio.h"
 #include "engine/recording_renderer.h"
 #include "jni_audio_backend.h"
 #include "jni_host_bridge.h"
@@ -26,7 +27,9 @@ struct JniPlatform {
     bool prepared = false;
     std::unique_ptr<engine::HostGlContext> context;
     std::unique_ptr<engine::Renderer> renderer;
-    JniAudioBackend audio;
+    JniAudioBackend hostAudio;
+    /// Each command also goes to the log as "I/Audio: ...", as on the desktop.
+    engine::LoggedAudioBackend audio{hostAudio};
     JniMessageBox messageBox;
     JniHostBridge host;
 };

@@ -5,7 +5,6 @@
 
 #include "engine/egl_headless_context.h"
 #include "engine/recording_audio.h"
-#include "logged_audio_backend.h"
 #include "script_player.h"
 
 namespace desktop {
@@ -31,7 +30,7 @@ HeadlessRun playHeadless(const Script& script, SurfaceSize surface, const RunFol
             RunOutcome::failure("no OpenGL ES 2.0 context without a display (EGL); see the log");
         return run;
     }
-    engine::RecordingAudioBackend audio(logAudioCommand);
+    engine::RecordingAudioBackend audio(engine::logAudioCommand);
     GameSession session(*context, audio, folders, [&context] { context->lose(); });
     session.start();
     const std::string failure = playScript(script, session);

@@ -11,12 +11,12 @@
 #include <memory>
 
 #include "engine/log.h"
+#include "engine/recording_audio.h"
 #include "engine/sdl_audio.h"
 #include "engine/sdl_window_context.h"
 #include "file_log_sink.h"
 #include "frame_pacer.h"
 #include "headless_run.h"
-#include "logged_audio_backend.h"
 #include "script_player.h"
 #include "script_recorder.h"
 #include "window_input.h"
@@ -207,7 +207,7 @@ std::optional<RunOutcome> runWindow(const Options& options, RunFolders folders) 
         return RunOutcome::failure("cannot open a window with OpenGL ES 2.0; see the log");
     }
     const std::unique_ptr<engine::SdlMixerAudioBackend> sound = openSound();
-    LoggedAudioBackend audio(*sound);
+    engine::LoggedAudioBackend audio(*sound);
     GameSession session(*context, audio, folders);
     std::optional<ScriptRecorder> recorder;
     if (recording.is_open()) {
