@@ -96,6 +96,14 @@ struct At {
     engine::Vec2 centre;
 };
 
+/// How far a control is scaled from its picture on each axis, and the point it is drawn at.
+struct ControlScale {
+    const char* picture;
+    engine::Vec2 at;
+    float scaleX;
+    float scaleY;
+};
+
 /// Within a tenth of a design unit.
 inline ::testing::AssertionResult near(engine::Vec2 actual, engine::Vec2 expected,
                                        float tolerance = 0.1f) {

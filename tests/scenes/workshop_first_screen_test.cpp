@@ -272,14 +272,6 @@ TEST_F(ClothSelectionTimeline, TheFlyingClothPassesOverTheThumbnailsAndUnderTheP
                     "setting_home.png"));
 }
 
-/// How far a control is scaled from its picture on each axis, and the point it is drawn at.
-struct ControlScale {
-    const char* picture;
-    engine::Vec2 at;
-    float scaleX;
-    float scaleY;
-};
-
 TEST_F(ClothSelectionTimeline, TheStepArrowAndPageForwardButtonAreFlattenedToFourFifths) {
     tapAt({111.0f, 112.0f});
     seconds(1.0f);
