@@ -35,7 +35,12 @@ GLuint upload(const Texture& texture, GlStateCache& cache, GLint maxTextureSize)
         return 0;
     }
     const std::vector<std::uint8_t> premultiplied = premultipliedCopy(pixels.rgba);
-    return createClampedTexture(cache, pixels.width, pixels.height, premultiplied.data());
+    const GLuint name =
+        createClampedTexture(cache, pixels.width, pixels.height, premultiplied.data());
+    // The device holds the picture now; a picture read from a file is read again if the
+    // context is ever lost, so its decoded pixels need not stay beside the device's copy.
+    texture.releasePixels();
+    return name;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/log.h"
+
 namespace engine {
 namespace {
 
@@ -11,8 +13,69 @@ std::atomic<std::uint64_t> lastTextureId{0};
 
 Texture::Texture(std::string name, Image pixels, bool placeholder)
     : name_(std::move(name)),
+      width_(pixels.width),
+      height_(pixels.height),
       pixels_(std::move(pixels)),
+      havePixels_(true),
       placeholder_(placeholder),
       id_(++lastTextureId) {}
+
+Texture::Texture(std::string name, std::string path, int width, int height,
+                 std::future<std::optional<Image>> decoding)
+    : name_(std::move(name)),
+      path_(std::move(path)),
+      width_(width),
+      height_(height),
+      decoding_(std::move(decoding)),
+      id_(++lastTextureId) {}
+
+const Image& Texture::pixels() const {
+    if (havePixels_) {
+        return pixels_;
+    }
+    if (decoding_.valid()) {
+        std::optional<Image> decoded;
+        try {
+            decoded = decoding_.get();
+        } catch (const std::future_error&) {
+            // The decoding worker went away with the process's end.
+        }
+        decoding_ = {};
+        settle(std::move(decoded));
+    } else {
+        settle(decodePngFile(path_));
+    }
+    return pixels_;
+}
+
+void Texture::settle(std::optional<Image> decoded) const {
+    havePixels_ = true;
+    if (decoded && !decoded->empty()) {
+        pixels_ = std::move(*decoded);
+        return;
+    }
+    if (!placeholder_) {
+        logf(LogLevel::Warn, "engine", "cannot load picture \"%s\": showing a placeholder",
+             name_.c_str());
+    }
+    pixels_ = placeholderImage();
+    placeholder_ = true;
+}
+
+void Texture::releasePixels() const {
+    if (path_.empty() || placeholder_ || !havePixels_) {
+        return;
+    }
+    pixels_ = Image{};
+    havePixels_ = false;
+}
+
+bool Texture::isPlaceholder() const {
+    // Pixels let go after an upload were good ones: only a decode still pending can tell.
+    if (decoding_.valid()) {
+        pixels();
+    }
+    return placeholder_;
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "picture_decoding.h"
 
 namespace engine {
 
@@ -11,10 +12,14 @@ TexturePtr TextureCache::get(const std::string& name) {
     if (const auto it = textures_.find(name); it != textures_.end()) {
         return it->second;
     }
-    std::optional<Image> image = decodePngFile(files_.fullPath(name));
+    std::string path = files_.fullPath(name);
     TexturePtr texture;
-    if (image && !image->empty()) {
-        texture = std::make_shared<const Texture>(name, std::move(*image));
+    // The size comes from the header at once; the pixels are decoded on a worker meanwhile, so
+    // a scene asking for many pictures has them decoded side by side.
+    if (const std::optional<PictureSize> size = readPngSize(path)) {
+        std::future<std::optional<Image>> decoding = decodePngFileOnWorker(path);
+        texture = std::make_shared<const Texture>(name, std::move(path), size->width, size->height,
+                                                  std::move(decoding));
     } else {
         if (warned_.insert(name).second) {
             logf(LogLevel::Warn, "engine", "cannot load picture \"%s\": showing a placeholder",
@@ -38,6 +43,15 @@ TexturePtr TextureCache::add(const std::string& name, Image pixels) {
 
 bool TextureCache::contains(const std::string& name) const {
     return textures_.contains(name);
+}
+
+std::vector<std::string> TextureCache::names() const {
+    std::vector<std::string> names;
+    names.reserve(textures_.size());
+    for (const auto& entry : textures_) {
+        names.push_back(entry.first);
+    }
+    return names;
 }
 
 void TextureCache::removeAll() {

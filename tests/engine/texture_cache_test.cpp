@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,19 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenPictureTest,
                          ::testing::Values(BrokenCase{"missing.png", nullptr},
                                            BrokenCase{"not-a-picture.png", "plain text"},
                                            BrokenCase{"empty.png", ""}));
+
+// The size comes from the file's header at once and the pixels later: a file whose header is
+// sound but whose pixels are cut off keeps the header's size and shows the placeholder.
+TEST_F(TextureCacheTest, APictureCutOffAfterItsHeaderShowsThePlaceholderWithOneWarning) {
+    writePicture("cut.png", 40, 30, {255, 0, 0, 255});
+    std::filesystem::resize_file(resources.file("cut.png"), 45);
+    auto sprite = Sprite::create("cut.png");
+
+    EXPECT_EQ(sprite->contentSize(), (Size{40.0f, 30.0f}));
+    EXPECT_TRUE(sprite->texture()->isPlaceholder());
+    EXPECT_EQ(sprite->texture()->pixels().pixel(0, 0), placeholderImage().pixel(0, 0));
+    EXPECT_EQ(warningsNaming("cut.png"), 1);
+}
 
 TEST_F(TextureCacheTest, EmptyingTheCacheLeavesLiveSpritesShowingTheirPictures) {
     writePicture("tree.png", 4, 4, {0, 255, 0, 255});

@@ -27,6 +27,15 @@ struct Image {
 /// Decodes a PNG file of any colour type (RGBA, RGB, grey, palette, with or without alpha)
 /// into RGBA. Returns nothing when the file is missing or not a readable PNG.
 std::optional<Image> decodePngFile(const std::string& path);
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+/// The size that a PNG file's header gives, reading only the header: nothing when the file is
+/// missing, is not a PNG, or is larger than a picture may be. The pixels may still be broken.
+std::optional<PictureSize> readPngSize(const std::string& path);
 std::optional<Image> decodePngMemory(const std::uint8_t* data, std::size_t size);
 
 /// Encodes RGBA with alpha, tuned for speed (low zlib level, cheap filter).

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
@@ -9,22 +11,32 @@
 
 namespace engine {
 
-/// A picture that sprites share. It keeps its decoded pixels so that the renderer can upload
-/// it again after the graphics context is lost.
+/// A picture that sprites share. Its size is known from the start; its pixels may still be
+/// decoding on a worker, and a picture read from a file lets go of them once the renderer has
+/// its own copy, reading the file again if they are ever needed (after a context loss). Used
+/// from the drawing thread only.
 class Texture {
   public:
+    /// Pixels made in memory, kept for the picture's life.
     Texture(std::string name, Image pixels, bool placeholder = false);
+    /// The picture file `path`, `width` x `height` as its header says, whose pixels `decoding`
+    /// delivers. A decode that fails shows the placeholder's pixels, with one warning.
+    Texture(std::string name, std::string path, int width, int height,
+            std::future<std::optional<Image>> decoding);
 
     const std::string& name() const { return name_; }
-    int width() const { return pixels_.width; }
-    int height() const { return pixels_.height; }
-    Size size() const {
-        return {static_cast<float>(pixels_.width), static_cast<float>(pixels_.height)};
-    }
-    /// Straight-alpha pixels, rows top to bottom.
-    const Image& pixels() const { return pixels_; }
-    /// True for the checkerboard that stands in for a picture that could not be loaded.
-    bool isPlaceholder() const { return placeholder_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    /// Straight-alpha pixels, rows top to bottom. Waits for a decode still running; reads the
+    /// file again when the pixels were let go.
+    const Image& pixels() const;
+    /// Lets go of the pixels of a picture that can be read again from its file; pixels made in
+    /// memory stay. For a renderer that has just uploaded them.
+    void releasePixels() const;
+    /// True for the checkerboard that stands in for a picture that could not be loaded. Waits
+    /// for a decode still running.
+    bool isPlaceholder() const;
     /// Unique for the process's lifetime; never reused.
     std::uint64_t id() const { return id_; }
 
@@ -34,9 +46,18 @@ class Texture {
     mutable std::shared_ptr<void> device;
 
   private:
+    /// Takes the decoded pixels, or the placeholder's with a warning.
+    void settle(std::optional<Image> decoded) const;
+
     std::string name_;
-    Image pixels_;
-    bool placeholder_ = false;
+    /// Empty for pixels made in memory.
+    std::string path_;
+    int width_ = 0;
+    int height_ = 0;
+    mutable Image pixels_;
+    mutable std::future<std::optional<Image>> decoding_;
+    mutable bool havePixels_ = false;
+    mutable bool placeholder_ = false;
     std::uint64_t id_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/image.h"
 #include "engine/texture.h"
@@ -25,6 +26,8 @@ class TextureCache {
     /// Caches pixels made in memory under `name`, replacing an entry of that name.
     TexturePtr add(const std::string& name, Image pixels);
     bool contains(const std::string& name) const;
+    /// The names of the cached pictures, in no particular order.
+    std::vector<std::string> names() const;
     std::size_t size() const { return textures_.size(); }
 
     /// Forgets every picture; sprites keep showing theirs.

@@ -1,0 +1,101 @@
+// The dress-up scene built by its own code with an empty picture cache, and its first frame
+// (which uploads what it shows), beside serial libpng decoding of the same picture files, its
+// floor, in the same run. Then the frames after it against an ordinary frame of the scene.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/texture_cache.h"
+#include "game_harness.h"
+
+namespace {
+
+using bench::Game;
+
+constexpr const char* kDressUp = "Dreesupview";
+
+/// Builds the dress-up scene from an empty cache and draws its first frame.
+void buildDressUp(Game& g) {
+    engine::Engine& engine = engine::Engine::current();
+    engine.textures().removeAll();
+    engine.director().replaceScene(tinselfit::makeScene(kDressUp));
+    g.session.frame();
+}
+
+/// The files that the dress-up scene reads.
+const std::vector<std::string>& dressUpPictureFiles() {
+    static const std::vector<std::string> files = [] {
+        Game& g = bench::game();
+        buildDressUp(g);
+        engine::Engine& engine = engine::Engine::current();
+        std::vector<std::string> paths;
+        for (const std::string& name : engine.textures().names()) {
+            paths.push_back(engine.files().fullPath(name));
+        }
+        return paths;
+    }();
+    return files;
+}
+
+void BM_DressUpBuild(benchmark::State& state) {
+    Game& g = bench::game();
+    bench::IterationTimes times(state);
+    for (auto _ : state) {
+        times.add(Game::timed([&] { buildDressUp(g); }));
+        g.frames(2);
+    }
+    state.counters["pictures"] = static_cast<double>(dressUpPictureFiles().size());
+}
+
+void BM_SerialLibpngDecodeOfTheSameFiles(benchmark::State& state) {
+    const std::vector<std::string>& files = dressUpPictureFiles();
+    bench::IterationTimes times(state);
+    for (auto _ : state) {
+        times.add(Game::timed([&] {
+            for (const std::string& path : files) {
+                benchmark::DoNotOptimize(engine::decodePngFile(path));
+            }
+        }));
+    }
+    state.counters["pictures"] = static_cast<double>(files.size());
+}
+
+void BM_DressUpFrame(benchmark::State& state) {
+    Game& g = bench::game();
+    buildDressUp(g);
+    g.seconds(1.0);
+    bench::IterationTimes times(state);
+    for (auto _ : state) {
+        times.add(Game::timed([&] { g.session.frame(); }));
+    }
+}
+
+/// The slowest of the 60 frames after the build's first one.
+void BM_DressUpSlowestFrameAfterBuild(benchmark::State& state) {
+    Game& g = bench::game();
+    bench::IterationTimes times(state);
+    for (auto _ : state) {
+        buildDressUp(g);
+        double slowest = 0.0;
+        for (int i = 0; i < 60; ++i) {
+            slowest = std::max(slowest, Game::timed([&] { g.session.frame(); }));
+        }
+        times.add(slowest);
+    }
+}
+
+BENCHMARK(BM_DressUpBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SerialLibpngDecodeOfTheSameFiles)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_DressUpFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_DressUpSlowestFrameAfterBuild)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,112 @@
+#include <malloc.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/files.h"
+#include "engine/texture_cache.h"
+#include "gl_test_support.h"
+
+namespace gltest {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Image;
+using engine::TexturePtr;
+
+/// The kilobytes that the process's allocations hold, in every allocator arena (the GL
+/// driver's textures live there too). Unlike resident memory, blocks the allocator keeps after
+/// they are freed do not count.
+long heldKilobytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
+/// Pictures read from PNG files in a folder of their own, drawn by the GLES2 renderer.
+class FilePicture : public HeadlessGl {
+  protected:
+    void SetUp() override {
+        HeadlessGl::SetUp();
+        folder = fs::temp_directory_path() /
+                 ("tinselfit-file-picture-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void writePicture(const std::string& name, const TexturePtr& made) {
+        ASSERT_TRUE(engine::writePngFileAtomic(made->pixels(), (folder / name).string()));
+    }
+
+    void loseAndRebuild() {
+        context->lose();
+        ASSERT_TRUE(context->recreate());
+        renderer->rebuildDeviceState();
+    }
+
+    fs::path folder;
+};
+
+TEST_F(FilePicture, LooksTheSameAfterTheContextIsLostAndRebuilt) {
+    writePicture("quarters.png", quartersTexture(64, 64, kRed, kGreen, kBlue, kYellow));
+    const engine::Files resources({folder.string()}, (folder / "data").string());
+    engine::TextureCache cache(resources);
+    const TexturePtr picture = cache.get("quarters.png");
+    const std::vector<engine::Quad> quads{rectQuad(picture, {{0, 0}, kDesign})};
+    const auto corners = [](const Image& frame) {
+        return std::vector<engine::Color4B>{
+            pixelAtDesign(frame, {100, 900}), pixelAtDesign(frame, {700, 900}),
+            pixelAtDesign(frame, {100, 100}), pixelAtDesign(frame, {700, 100})};
+    };
+    const std::vector<engine::Color4B> expected{kRed, kGreen, kBlue, kYellow};
+
+    EXPECT_EQ(corners(drawFrame(*renderer, quads)), expected);
+    loseAndRebuild();
+    EXPECT_EQ(corners(drawFrame(*renderer, quads)), expected);
+}
+
+// Once drawn, a picture read from a file lives in the device's copy alone, while one made in
+// memory (which cannot be read again) keeps its pixels beside it: the same pictures from files
+// cost at least half their pixels less.
+TEST_F(FilePicture, DrawnPicturesFromFilesAreNotHeldTwice) {
+    constexpr int kPictures = 24;
+    constexpr int kSide = 512;
+    constexpr long kPixelKilobytes = long{kPictures} * kSide * kSide * 4 / 1024;
+    const auto colour = [](int i) {
+        return engine::Color4B{static_cast<std::uint8_t>(i * 10), 100, 200, 255};
+    };
+    for (int i = 0; i < kPictures; ++i) {
+        writePicture("p" + std::to_string(i) + ".png", solidTexture(colour(i), kSide, kSide));
+    }
+    const engine::Files resources({folder.string()}, (folder / "data").string());
+    engine::TextureCache cache(resources);
+    const auto drawAll = [&](const auto& pictureOf) {
+        std::vector<TexturePtr> kept;
+        std::vector<engine::Quad> quads;
+        for (int i = 0; i < kPictures; ++i) {
+            kept.push_back(pictureOf(i));
+            quads.push_back(rectQuad(kept.back(), {{static_cast<float>(i * 20), 0}, {64, 64}}));
+        }
+        drawFrame(*renderer, quads);
+        return kept;
+    };
+    drawFrame(*renderer, {});
+
+    const long start = heldKilobytes();
+    const std::vector<TexturePtr> fromFiles =
+        drawAll([&](int i) { return cache.get("p" + std::to_string(i) + ".png"); });
+    const long filesGrew = heldKilobytes() - start;
+    const std::vector<TexturePtr> inMemory =
+        drawAll([&](int i) { return solidTexture(colour(i), kSide, kSide); });
+    const long memoryGrew = heldKilobytes() - start - filesGrew;
+
+    EXPECT_LT(filesGrew, memoryGrew - kPixelKilobytes / 2)
+        << "from files " << filesGrew << " kB, made in memory " << memoryGrew << " kB, for "
+        << kPixelKilobytes << " kB of pixels";
+}
+
+}  // namespace
+}  // namespace gltest
