@@ -10,8 +10,10 @@ import org.tinselfit.engine.EngineRenderer;
 
 /**
  * Drives the library as the Android host would: loads it, reports the folders, calls nativeInit
- * and frames on one thread, sends touches, the back key, pause and resume and the AndroidJNI
- * callbacks (some from another thread), and checks the host calls each screen makes at set-up.
+ * and frames on one thread, sends touches (cancels and reused ids among them), the back key,
+ * pause and resume and the AndroidJNI callbacks (some from another thread, floods among them),
+ * and checks what reaches the host's classes: the host calls each screen makes at set-up, the
+ * message boxes, the audio commands and the preferences written.
  *
  * <p>Arguments: library path, resource folder, writable folder, tracking identifier, and the
  * screen classes that exist, comma-separated.
