@@ -26,6 +26,25 @@ class DrawingThreadTest : public testing::GameFixture {
     }
 };
 
+class BeforeLaunchTest : public testing::GameFixture {};
+
+TEST_F(BeforeLaunchTest, CallsBeforeTheFirstNativeInitWaitForTheLaunch) {
+    backKeyPressed();
+    isAdColonyAdAvailable();
+    std::thread([] { enterBackground(); }).join();
+    launch();
+    const std::vector<std::string> atLaunch = takeHostCalls();
+    EXPECT_THAT(atLaunch, ::testing::Not(::testing::Contains("Tinselfit.getInstance()")));
+    EXPECT_THAT(messageBox.shown, IsEmpty());
+
+    frames(1);
+    EXPECT_THAT(takeHostCalls(), ElementsAre("Tinselfit.getInstance()"));
+    ASSERT_EQ(messageBox.shown.size(), 1u);
+    EXPECT_EQ(messageBox.shown[0].title, "AdColony ad Available");
+    EXPECT_TRUE(game().director().isPaused());
+    EXPECT_THAT(logLines("W/tinselfit: "), IsEmpty());
+}
+
 TEST_F(DrawingThreadTest, ACallFromAnotherThreadWaitsForTheNextFrame) {
     std::thread([] {
         backKeyPressed();
