@@ -143,6 +143,7 @@ bool isValidBlendFactor(double v) {
 class Parser {
   public:
     explicit Parser(const std::string& name) : name_(name) {}
+    explicit Parser(const std::string&& name) = delete;
 
     std::optional<ParticleConfig> parse(const std::string& xml) {
         XmlDocument document;

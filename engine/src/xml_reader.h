@@ -19,6 +19,7 @@ namespace engine {
 class XmlElement {
   public:
     explicit XmlElement(const rapidxml::xml_node<char>& node) : node_(&node) {}
+    explicit XmlElement(const rapidxml::xml_node<char>&& node) = delete;
 
     std::string_view name() const;
     /// The element's text, entities translated; nullptr when it has none (empty or only

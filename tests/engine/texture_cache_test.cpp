@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include "engine/files.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -31,6 +33,10 @@ class TextureCacheTest : public testing::EngineTest {
         return count;
     }
 };
+
+// The cache keeps a reference to the folders it reads, so it takes no temporary ones.
+static_assert(std::is_constructible_v<TextureCache, const Files&>);
+static_assert(!std::is_constructible_v<TextureCache, Files&&>);
 
 TEST_F(TextureCacheTest, LoadsAPictureOnceAndSharesIt) {
     writePicture("ball.png", 12, 8, {255, 0, 0, 255});

@@ -17,7 +17,9 @@ class Files;
 /// holds one reference; sprites hold their own, so emptying the cache never blanks a sprite.
 class TextureCache {
   public:
+    /// `files` must outlive the cache; a temporary would not.
     explicit TextureCache(const Files& files);
+    explicit TextureCache(const Files&& files) = delete;
 
     /// The picture `name` (resolved through the resource folders; an absolute path stands for
     /// itself). A missing or undecodable file gives a 64 x 64 checkerboard placeholder and one
