@@ -1,3 +1,5 @@
+#include "engine/particle_config.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -9,7 +11,6 @@
 
 #include "embedded_picture.h"
 #include "engine/log.h"
-#include "engine/particle_emitter.h"
 #include "xml_reader.h"
 
 namespace engine {
