@@ -33,7 +33,7 @@ GLuint deviceTextureFor(const Texture& texture, const std::shared_ptr<DeviceStat
                         GlStateCache& cache, GLint maxTextureSize);
 
 /// Creates a linear, clamped, mipmap-free texture of premultiplied RGBA rows (first row t = 0),
-/// left bound.
+/// left bound. Null pixels leave its contents undefined.
 GLuint createClampedTexture(GlStateCache& cache, int width, int height,
                             const std::uint8_t* premultipliedRgba);
 

@@ -32,11 +32,14 @@ void Gles2RenderTarget::releaseDeviceObjects() {
 
 void Gles2RenderTarget::keepPixels() {
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    drawn_ = true;
 }
 
 void Gles2RenderTarget::createDeviceObjects(GlStateCache& cache) {
     generation_ = state_->generation;
-    texture_ = createClampedTexture(cache, width_, height_, pixels_.data());
+    // A target not drawn into yet needs no pixels sent: every pass clears it first, and what it
+    // reads back until then are the kept, transparent ones.
+    texture_ = createClampedTexture(cache, width_, height_, drawn_ ? pixels_.data() : nullptr);
     glGenFramebuffers(1, &framebuffer_);
     cache.bindFramebuffer(framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);

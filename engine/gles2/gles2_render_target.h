@@ -47,6 +47,8 @@ class Gles2RenderTarget final : public RenderTargetSurface {
     GLuint texture_ = 0;
     GLuint framebuffer_ = 0;
     bool complete_ = false;
+    /// Whether a pass has ended, so that the kept pixels are what GL held.
+    bool drawn_ = false;
     std::vector<std::uint8_t> pixels_;
 };
 

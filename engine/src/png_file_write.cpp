@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #include "engine/image.h"
 #include "engine/log.h"
@@ -87,9 +88,26 @@ int createTemporary(const std::string& path, std::string& temporary) {
     return -1;
 }
 
-// Writes and syncs a new temporary file beside `path`, whose name it sets. Returns 0 or the
-// errno of the failure.
-int writeTemporary(const std::string& path, std::string& temporary,
+/// Makes the renamed file's bytes durable and closes it, on a thread of its own where one can
+/// be started: a reader already sees the whole file through the rename, and the drawing thread
+/// need not wait for the disk.
+void syncAndCloseLater(int fd, const std::string& path) {
+    const auto syncAndClose = [fd, path] {
+        if (fsync(fd) != 0 || close(fd) != 0) {
+            logf(LogLevel::Error, "engine", "picture %s may not reach the disk: %s", path.c_str(),
+                 std::strerror(errno));
+        }
+    };
+    try {
+        std::thread(syncAndClose).detach();
+    } catch (const std::system_error&) {
+        syncAndClose();
+    }
+}
+
+// Writes a new temporary file beside `path`, whose name it sets, and renames it into place,
+// handing its descriptor to `syncAndCloseLater`. Returns 0 or the errno of the failure.
+int writeAndRename(const std::string& path, std::string& temporary,
                    const std::vector<std::uint8_t>& bytes) {
     const int fd = createTemporary(path, temporary);
     if (fd < 0) {
@@ -97,14 +115,14 @@ int writeTemporary(const std::string& path, std::string& temporary,
         temporary.clear();
         return error;
     }
-    int error = 0;
-    if (!writeAll(fd, bytes) || fsync(fd) != 0) {
-        error = errno;
+    if (!writeAll(fd, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        close(fd);
+        return error;
     }
-    if (close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    return error;
+    temporary.clear();
+    syncAndCloseLater(fd, path);
+    return 0;
 }
 
 }  // namespace
@@ -117,10 +135,7 @@ bool writePngFileAtomic(const Image& image, const std::string& path) {
         return false;
     }
     std::string temporary;
-    int error = writeTemporary(path, temporary, bytes);
-    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = errno;
-    }
+    const int error = writeAndRename(path, temporary, bytes);
     if (error != 0) {
         if (!temporary.empty()) {
             unlink(temporary.c_str());

@@ -43,7 +43,9 @@ std::vector<std::uint8_t> encodePng(const Image& image);
 
 /// Writes the PNG to a temporary file beside `path` and renames it into place, so that a
 /// reader sees the old file or the whole new one, never half of one. The temporary file is named
-/// "<path>.tmp-<process id>-<n>" with the first n whose name is free. False on failure.
+/// "<path>.tmp-<process id>-<n>" with the first n whose name is free. The file is synced to the
+/// disk on a thread of its own after the rename, so the caller does not wait for the disk.
+/// False on failure.
 bool writePngFileAtomic(const Image& image, const std::string& path);
 
 /// Removes the temporary files of writePngFileAtomic in `folder` that a process left when it
