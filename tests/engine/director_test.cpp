@@ -262,6 +262,11 @@ TEST_F(DirectorTest, HostCallsRunWhileTheFrameLoopIsStopped) {
 }
 
 TEST_F(DirectorTest, KeepsTheFrameIntervalAndTheStatisticsSwitch) {
+    // Values unlike the defaults first, so that a setter that keeps nothing shows.
+    director().setAnimationInterval(1.0f / 30.0f);
+    director().setDisplayStats(true);
+    EXPECT_FLOAT_EQ(director().animationInterval(), 1.0f / 30.0f);
+    EXPECT_TRUE(director().displayStats());
     director().setAnimationInterval(1.0f / 60.0f);
     director().setDisplayStats(false);
     EXPECT_FLOAT_EQ(director().animationInterval(), 1.0f / 60.0f);

@@ -144,7 +144,7 @@ TEST_F(DressUpStripTest, APageChangeNeverMovesOtherCategoriesThumbnails) {
     }
 }
 
-TEST_F(DressUpStripTest, TheCloseControlParksEveryPieceAndKeepsThePageCounters) {
+TEST_F(DressUpStripTest, TheCloseControlParksTheStripsPiecesAndEveryThumbnail) {
     openCategory(5);
     tapAt(kStripForwardPoint);
     takeEffects();
