@@ -1,0 +1,215 @@
+// tinselfit_monkey: plays the game headless with seeded random events and reports what it
+// reached. See README.md ("Reliability").
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/entry_points.h"
+#include "app/game_lifetime.h"
+#include "engine/egl_headless_context.h"
+#include "engine/gles2_renderer.h"
+#include "engine/log.h"
+#include "engine/message_box.h"
+#include "engine/recording_audio.h"
+#include "monkey.h"
+#include "monkey_log.h"
+#include "quiet_host.h"
+#include "resident_memory.h"
+#include "scenes/scene_table.h"
+
+namespace {
+
+struct Options {
+    long events = 200000;
+    std::uint32_t seed = 1;
+    /// Resident memory is measured from this many events on.
+    long settledAfter = 50000;
+    double mostGrowthMegabytes = 10.0;
+    std::string resources;
+    std::string logFile;
+    long reportEvery = 10000;
+    /// The drawing surface: an eighth of the design's width and height draws every node as a
+    /// full-size surface does, for a small part of the software rasterizer's cost.
+    int width = 96;
+    int height = 128;
+};
+
+const char* const kUsage =
+    "usage: tinselfit_monkey [--events N] [--seed S] [--resources DIR] [--log FILE] [--size WxH]\n"
+    "  --events N       events to play (default 200000)\n"
+    "  --seed S         the random sequence (default 1); the same seed plays the same game\n"
+    "  --resources DIR  the resource pack (default: resources/ beside the executable's folder)\n"
+    "  --log FILE       the game's log (default: none kept)\n"
+    "  --size WxH       the drawing surface in pixels (default 96x128)\n"
+    "Exit status 0 when every scene was reached and, past 50000 events, resident memory grew by\n"
+    "less than 10 MB from then on.\n";
+
+std::optional<long> wholeNumber(const char* text) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<Options> parse(int argc, char** argv) {
+    Options options;
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    options.resources = (executable.parent_path().parent_path() / "resources").string();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (i + 1 >= argc) {
+            return std::nullopt;
+        }
+        const char* value = argv[++i];
+        const std::optional<long> number = wholeNumber(value);
+        if (flag == "--events" && number) {
+            options.events = *number;
+        } else if (flag == "--seed" && number) {
+            options.seed = static_cast<std::uint32_t>(*number);
+        } else if (flag == "--resources") {
+            options.resources = value;
+        } else if (flag == "--log") {
+            options.logFile = value;
+        } else if (flag == "--size" &&
+                   std::sscanf(value, "%dx%d", &options.width, &options.height) == 2 &&
+                   options.width > 0 && options.height > 0 && options.width <= 8192 &&
+                   options.height <= 8192) {
+            continue;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+/// A new empty writable folder for the run's store and pictures, gone with the run.
+struct RunFolder {
+    RunFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tinselfit-monkey-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path = pattern;
+        }
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> parsed = parse(argc, argv);
+    if (!parsed) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const Options& options = *parsed;
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.resources, error)) {
+        std::fprintf(stderr, "tinselfit_monkey: no resource pack at %s\n",
+                     options.resources.c_str());
+        return 1;
+    }
+    monkey::MonkeyLog log(options.logFile);
+    if (!options.logFile.empty() && !log.fileOpen()) {
+        std::fprintf(stderr, "tinselfit_monkey: cannot write %s\n", options.logFile.c_str());
+        return 1;
+    }
+    engine::ScopedLogSink logScope(log);
+    const RunFolder data;
+    const std::unique_ptr<engine::EglHeadlessContext> context =
+        engine::EglHeadlessContext::create(options.width, options.height);
+    if (!context || data.path.empty()) {
+        std::fputs(
+            "tinselfit_monkey: no OpenGL ES 2.0 context without a display, or no "
+            "temporary folder\n",
+            stderr);
+        return 1;
+    }
+    auto renderer = std::make_unique<engine::Gles2Renderer>(*context);
+    engine::RecordingAudioBackend audio([](const std::string&) {});
+    monkey::QuietHost host;
+    engine::LogMessageBox messageBox;
+    tinselfit::PlatformSetup setup;
+    setup.renderer = renderer.get();
+    setup.audio = &audio;
+    setup.host = &host;
+    setup.messageBox = &messageBox;
+    setup.resourceFolders = {options.resources};
+    setup.writableFolder = data.path;
+    tinselfit::configurePlatform(setup);
+    tinselfit::nativeInit(options.width, options.height);
+
+    monkey::MonkeyPlatform platform;
+    platform.viewWidth = options.width;
+    platform.viewHeight = options.height;
+    platform.loseAndRecreateSurface = [&context] {
+        context->lose();
+        context->recreate();
+    };
+    platform.storePath = data.path + "/store.sqlite";
+    monkey::Monkey player(options.seed, platform, log);
+    std::optional<double> settledMegabytes;
+    double mostMegabytes = 0.0;
+    long nextReport = options.reportEvery;
+    while (player.events() < options.events) {
+        player.step();
+        if (!settledMegabytes && player.events() >= options.settledAfter) {
+            settledMegabytes = monkey::residentMegabytes();
+        }
+        if (settledMegabytes) {
+            mostMegabytes = std::max(mostMegabytes, monkey::residentMegabytes());
+        }
+        if (player.events() >= nextReport) {
+            std::fprintf(stderr, "monkey: %ld events, %ld frames, in %s, %.1f MB resident\n",
+                         player.events(), player.frames(), log.lastScene().c_str(),
+                         monkey::residentMegabytes());
+            nextReport += options.reportEvery;
+        }
+    }
+    player.finish();
+    const double endMegabytes = monkey::residentMegabytes();
+    tinselfit::endGame();
+    renderer.reset();
+
+    const std::size_t sceneCount = tinselfit::sceneClasses().size();
+    std::printf("monkey: seed %u, %ld events, %ld frames, %ld advances when play stalled\n",
+                options.seed, player.events(), player.frames(), player.advances());
+    std::size_t reached = 0;
+    std::string perScene;
+    for (const tinselfit::SceneClass& scene : tinselfit::sceneClasses()) {
+        const auto found = log.sceneStarts().find(std::string(scene.name));
+        const long starts = found == log.sceneStarts().end() ? 0 : found->second;
+        reached += starts > 0 ? 1 : 0;
+        perScene += " " + std::string(scene.name) + " " + std::to_string(starts);
+    }
+    std::printf("scenes reached: %zu of %zu (starts:%s)\n", reached, sceneCount, perScene.c_str());
+    std::printf("log: %ld errors, %ld warnings; host calls: %ld\n",
+                log.lines(engine::LogLevel::Error), log.lines(engine::LogLevel::Warn),
+                host.calls());
+    bool healthy = reached == sceneCount;
+    if (settledMegabytes) {
+        // The peak after settling counts, not only the end, so a growth that fell back is seen.
+        const double growth = std::max(mostMegabytes, endMegabytes) - *settledMegabytes;
+        std::printf(
+            "resident memory: %.1f MB after %ld events, at most %.1f MB after, %.1f MB at "
+            "the end: growth %.1f MB (limit %.0f)\n",
+            *settledMegabytes, options.settledAfter, mostMegabytes, endMegabytes, growth,
+            options.mostGrowthMegabytes);
+        healthy = healthy && growth < options.mostGrowthMegabytes;
+    }
+    std::printf("%s\n", healthy ? "monkey: passed" : "monkey: FAILED");
+    return healthy ? 0 : 1;
+}
