@@ -129,5 +129,67 @@ TEST_F(DressUpScreenTest, ALandingsSparkleEmitsForHalfASecondAtItsPointAndEnds) 
     EXPECT_EQ(particleQuads(), 0u);
 }
 
+/// A decoration's frame animation as its background shows it: the background button's taps that
+/// bring it in, its pictures, where it stands, and the picture it shows some times after set-up.
+struct DecorationFrames {
+    const char* name;
+    int taps;
+    const char* pattern;
+    engine::Vec2 point;
+    std::vector<std::pair<float, int>> framesAt;
+
+    friend void PrintTo(const DecorationFrames& row, std::ostream* out) { *out << row.name; }
+};
+
+class DecorationFramesTest : public DressUpScreenTest,
+                             public ::testing::WithParamInterface<DecorationFrames> {};
+
+TEST_P(DecorationFramesTest, ShowsItsPicturesInTurnForTheirTimeFromSetUp) {
+    const DecorationFrames& row = GetParam();
+    for (int tap = 0; tap < row.taps; ++tap) {
+        tapBackgroundButton();
+    }
+    // The set-up's frame, the turn of the category panel and the taps.
+    FrameClock clock(2 + row.taps);
+    for (const auto& [seconds, frame] : row.framesAt) {
+        frames(clock.framesUntil(seconds));
+        const std::string picture = numbered(row.pattern, frame);
+        const std::vector<Seen> seen = seenOf(renderer, {picture});
+        ASSERT_EQ(seen.size(), 1u) << picture << " at " << seconds << " s";
+        EXPECT_TRUE(near(seen.front().centre, row.point)) << picture << " at " << seconds << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backgrounds, DecorationFramesTest,
+    ::testing::Values(DecorationFrames{"Light",
+                                       1,
+                                       "light%d.png",
+                                       {387.0f, 930.0f},
+                                       {{0.5f, 1}, {1.5f, 2}, {2.5f, 3}, {3.5f, 1}}},
+                      DecorationFrames{"Fok",
+                                       3,
+                                       "fok%d.png",
+                                       {613.0f, 698.0f},
+                                       {{0.45f, 2}, {0.75f, 3}, {1.05f, 1}, {1.35f, 2}}},
+                      DecorationFrames{
+                          "Snowman",
+                          4,
+                          "tinselfit_background 5_snow_man_animation (%d).png",
+                          {554.0f, 722.0f},
+                          {{0.25f, 3}, {2.05f, 21}, {3.85f, 39}, {3.95f, 1}, {4.25f, 4}}},
+                      DecorationFrames{"Bg6Light",
+                                       5,
+                                       "bg6light%d.png",
+                                       {613.0f, 859.0f},
+                                       {{0.45f, 2}, {0.75f, 3}, {1.05f, 1}}},
+                      // Its 33 frames, then it rises showing the last of them.
+                      DecorationFrames{"Balloon",
+                                       7,
+                                       "tinselfit_background 8_balloon_animation (%d).png",
+                                       {618.0f, 473.0f},
+                                       {{0.25f, 3}, {1.65f, 17}, {3.25f, 33}}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace tinselfit::testing
