@@ -129,6 +129,53 @@ TEST_F(DressUpScreenTest, ALandingsSparkleEmitsForHalfASecondAtItsPointAndEnds) 
     EXPECT_EQ(particleQuads(), 0u);
 }
 
+/// A button of the dress-up screen, where it is tapped and what is tapped first to show it.
+struct PulsingButton {
+    const char* picture;
+    engine::Vec2 point;
+    /// The category opened first (0: none), and the category panel's page.
+    int openCategory;
+    int panelPage;
+
+    friend void PrintTo(const PulsingButton& button, std::ostream* out) { *out << button.picture; }
+};
+
+class DressUpPulseTest : public DressUpScreenTest,
+                         public ::testing::WithParamInterface<PulsingButton> {};
+
+TEST_P(DressUpPulseTest, ATapDipsTheButtonToNineTenthsInATenthOfASecondAndBack) {
+    const PulsingButton& button = GetParam();
+    if (button.openCategory != 0) {
+        openCategory(button.openCategory);
+    }
+    turnPanelTo(button.panelPage);
+    seconds(0.5f);
+    tapAt(button.point);
+    FrameClock clock;
+    for (const auto& [seconds, scale] : std::vector<std::pair<float, float>>{
+             {0.05f, 0.95f}, {0.1f, 0.9f}, {0.15f, 0.95f}, {0.2f, 1.0f}, {0.5f, 1.0f}}) {
+        frames(clock.framesUntil(seconds));
+        // The button may have moved off (an arrow on its last page): it is found by picture.
+        const std::vector<Seen> seen = seenOf(renderer, {button.picture});
+        ASSERT_EQ(seen.size(), 1u) << button.picture;
+        EXPECT_NEAR(seen.front().scaleX, scale, 1e-3f) << seconds << " s";
+        EXPECT_NEAR(seen.front().scaleY, scale, 1e-3f) << seconds << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, DressUpPulseTest,
+    ::testing::Values(PulsingButton{"cap-button.png", {690.0f, 475.0f}, 0, 0},
+                      PulsingButton{"down-button.png", {595.0f, 398.0f}, 0, 0},
+                      PulsingButton{"up-button.png", {595.0f, 727.0f}, 0, 1},
+                      PulsingButton{"background-button.png", {690.0f, 310.0f}, 0, 1},
+                      PulsingButton{"panel_next_button.png", {522.0f, 180.0f}, 2, 0}),
+    [](const auto& button) {
+        std::string name = button.param.picture;
+        std::erase_if(name, [](char c) { return c == '-' || c == '_' || c == '.'; });
+        return name;
+    });
+
 /// A decoration's frame animation as its background shows it: the background button's taps that
 /// bring it in, its pictures, where it stands, and the picture it shows some times after set-up.
 struct DecorationFrames {
