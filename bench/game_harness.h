@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "engine/log.h"
 #include "engine/recording_audio.h"
 #include "game_session.h"
+#include "memory_policy.h"
 #include "scenes/scene_table.h"
 
 namespace bench {
@@ -39,7 +41,20 @@ struct Game {
     Game() {
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
+        bareContextKilobytes = residentKilobytes("VmRSS:");
+        desktop::returnFreedPicturesToTheSystem();
         session.start();
+    }
+
+    /// A line of the process's status in kilobytes: "VmRSS:" now, "VmHWM:" at its peak.
+    static long residentKilobytes(std::string_view field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind(field, 0) == 0) {
+                return std::stol(line.substr(field.size()));
+            }
+        }
+        return 0;
     }
 
     void frames(int count) {
@@ -78,6 +93,8 @@ struct Game {
         return (std::filesystem::path(data) / name).string();
     }
 
+    /// Resident memory with the context and the renderer made, before the game starts.
+    long bareContextKilobytes = 0;
     std::string data = (std::filesystem::temp_directory_path() / "tinselfit-bench").string();
     QuietLog quiet;
     engine::ScopedLogSink logScope{quiet};

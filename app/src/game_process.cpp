@@ -25,7 +25,8 @@ void completeSetUp(GameProcess& process) {
     }
     if (setup.audio == nullptr) {
         engine::logf(engine::LogLevel::Warn, kTag, "no audio given: the game plays silently");
-        process.fallbackAudio = std::make_unique<engine::RecordingAudioBackend>();
+        process.fallbackAudio = std::make_unique<engine::RecordingAudioBackend>(
+            nullptr, engine::RecordingAudioBackend::Keeping::Nothing);
         setup.audio = process.fallbackAudio.get();
     }
     if (setup.messageBox == nullptr) {

@@ -111,6 +111,8 @@ void GameSession::storeBool(const std::string& key, bool value) {
 
 void GameSession::frame() {
     tinselfit::renderFrame(static_cast<float>(kFrameSeconds));
+    // The log has every host call; keeping them too would grow with the length of the run.
+    host_.clearCalls();
 }
 
 std::string GameSession::shot(const std::string& name) {

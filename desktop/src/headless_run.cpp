@@ -30,7 +30,9 @@ HeadlessRun playHeadless(const Script& script, SurfaceSize surface, const RunFol
             RunOutcome::failure("no OpenGL ES 2.0 context without a display (EGL); see the log");
         return run;
     }
-    engine::RecordingAudioBackend audio(engine::logAudioCommand);
+    // The log has every command; the run keeps none, however long it is.
+    engine::RecordingAudioBackend audio(engine::logAudioCommand,
+                                        engine::RecordingAudioBackend::Keeping::Nothing);
     GameSession session(*context, audio, folders, [&context] { context->lose(); });
     session.start();
     const std::string failure = playScript(script, session);

@@ -8,6 +8,7 @@
 #include "file_log_sink.h"
 #include "folders.h"
 #include "headless_run.h"
+#include "memory_policy.h"
 #include "options.h"
 #include "run_outcome.h"
 #include "script_parser.h"
@@ -76,6 +77,7 @@ int report(const RunOutcome& outcome) {
 
 int main(int argc, char** argv) {
     using namespace desktop;
+    returnFreedPicturesToTheSystem();
     const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         return report(RunOutcome::failure(parsed.error));

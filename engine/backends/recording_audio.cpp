@@ -15,8 +15,9 @@ std::string volumeLine(const char* command, float volume) {
 
 }  // namespace
 
-RecordingAudioBackend::RecordingAudioBackend(std::function<void(const std::string&)> onCommand)
-    : onCommand_(std::move(onCommand)) {}
+RecordingAudioBackend::RecordingAudioBackend(std::function<void(const std::string&)> onCommand,
+                                             Keeping keeping)
+    : onCommand_(std::move(onCommand)), keeping_(keeping) {}
 
 unsigned RecordingAudioBackend::playEffect(const std::string& name, const std::string&, bool) {
     record("playEffect(" + name + ")");
@@ -45,9 +46,11 @@ void RecordingAudioBackend::setEffectsVolume(float volume) {
 }
 
 void RecordingAudioBackend::record(std::string line) {
-    commands_.push_back(std::move(line));
     if (onCommand_) {
-        onCommand_(commands_.back());
+        onCommand_(line);
+    }
+    if (keeping_ == Keeping::EveryCommand) {
+        commands_.push_back(std::move(line));
     }
 }
 

@@ -138,4 +138,19 @@ TEST(Audio, TheRecorderShowsEachLineAsItHappens) {
     EXPECT_EQ(seen, (Lines{"playEffect(button.mp3)", "effectsVolume(0)"}));
 }
 
+// A run that only hands the lines on (the headless runner, to the log) keeps none of them, so
+// a long run does not grow.
+TEST(Audio, ARecorderKeepingNothingOnlyHandsEachLineOn) {
+    Lines seen;
+    RecordingAudioBackend backend([&seen](const std::string& line) { seen.push_back(line); },
+                                  RecordingAudioBackend::Keeping::Nothing);
+    AudioEngine audio(backend, soundFolder(kAppSounds));
+
+    for (int i = 0; i < 3; ++i) {
+        audio.playEffect("button.mp3");
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(backend.commands().empty());
+}
+
 }  // namespace

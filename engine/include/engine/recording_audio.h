@@ -13,8 +13,13 @@ namespace engine {
 /// "effectsVolume(V)", with the file name as the game gave it and V printed with %g.
 class RecordingAudioBackend final : public AudioBackend {
   public:
+    /// Whether the lines are kept for `commands()`: a run that only hands them on (to the log)
+    /// keeps none, so that nothing grows with the run's length.
+    enum class Keeping { EveryCommand, Nothing };
+
     /// `onCommand`, when given, also sees each line as it is recorded.
-    explicit RecordingAudioBackend(std::function<void(const std::string&)> onCommand = {});
+    explicit RecordingAudioBackend(std::function<void(const std::string&)> onCommand = {},
+                                   Keeping keeping = Keeping::EveryCommand);
 
     unsigned playEffect(const std::string& name, const std::string& path, bool loop) override;
     void stopEffect(unsigned handle) override;
@@ -30,6 +35,7 @@ class RecordingAudioBackend final : public AudioBackend {
     void record(std::string line);
 
     std::function<void(const std::string&)> onCommand_;
+    Keeping keeping_;
     std::vector<std::string> commands_;
     unsigned lastHandle_ = 0;
 };
