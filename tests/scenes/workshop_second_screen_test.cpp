@@ -316,6 +316,50 @@ TEST_F(TextureScreenTest, TheClothHangsOverThePanelUnderThePegsAndTheButtonsOver
     }
 }
 
+// --- The tint of every later step ---
+
+/// A later step's cloth pictures with a cloth chosen, and that cloth's colour as the catalogue
+/// gives it.
+struct TintedStep {
+    const char* className;
+    int cloth;
+    engine::Color3B colour;
+    std::vector<const char*> clothPictures;
+
+    friend void PrintTo(const TintedStep& step, std::ostream* out) {
+        *out << step.className << " with cloth " << step.cloth;
+    }
+};
+
+class TintedStepTest : public WorkshopSecondScreenTest,
+                       public ::testing::WithParamInterface<TintedStep> {
+  protected:
+    void SetUp() override { open(GetParam().className, GetParam().cloth); }
+};
+
+TEST_P(TintedStepTest, ShowsItsClothInTheChosenClothsColour) {
+    for (const char* picture : GetParam().clothPictures) {
+        const std::vector<DrawnPicture> shown = drawn({picture});
+        ASSERT_FALSE(shown.empty()) << picture;
+        for (const DrawnPicture& each : shown) {
+            EXPECT_EQ(each.colour, GetParam().colour) << picture;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LaterSteps, TintedStepTest,
+    ::testing::Values(
+        TintedStep{"Sprayview", 12, {148, 152, 153}, {"IORN-pepar.png"}},
+        TintedStep{"Ironview", 5, {101, 72, 90}, {"IORN-pepar.png", "presspepar.png"}},
+        TintedStep{"Chockdesignview", 7, {253, 77, 59}, {"presspepar.png"}},
+        TintedStep{"Cutclothview",
+                   19,
+                   {72, 177, 245},
+                   {"newcut2.png", "newcut1.png", "newcut4.png", "newcut3.png", "cloth.png"}},
+        TintedStep{"textureview", 26, {12, 93, 201}, {"grayscal texture.png"}}),
+    [](const auto& step) { return std::string(step.param.className); });
+
 // --- The step arrow of every later step ---
 
 /// A step whose step arrow wobbles from set-up, parked or shown, and how it is scaled.
