@@ -316,6 +316,18 @@ TEST_F(TextureScreenTest, TheClothHangsOverThePanelUnderThePegsAndTheButtonsOver
     }
 }
 
+TEST_F(TextureScreenTest, ThePanelLightShowsItsThreePicturesASecondEachForEver) {
+    FrameClock clock;
+    for (const auto& [seconds, picture] :
+         std::vector<std::pair<float, const char*>>{{0.5f, "panellight1.png"},
+                                                    {1.5f, "panellight2.png"},
+                                                    {2.5f, "panellight3.png"},
+                                                    {3.5f, "panellight1.png"}}) {
+        frames(clock.framesUntil(seconds));
+        EXPECT_TRUE(near(onlyOne(picture).centre, {366.0f, 199.0f})) << seconds << " s";
+    }
+}
+
 // --- The tint of every later step ---
 
 /// A later step's cloth pictures with a cloth chosen, and that cloth's colour as the catalogue
