@@ -120,10 +120,13 @@ class IterationTimes {
     IterationTimes(const IterationTimes&) = delete;
     IterationTimes& operator=(const IterationTimes&) = delete;
 
+    /// One iteration that took `seconds`.
     void add(double seconds) {
-        seconds_.push_back(seconds);
+        sample(seconds);
         state_.SetIterationTime(seconds);
     }
+    /// One of several timed pieces of an iteration, for the median and the longest only.
+    void sample(double seconds) { seconds_.push_back(seconds); }
 
   private:
     benchmark::State& state_;

@@ -1,0 +1,117 @@
+// Every screen's real frames, built by the screens' own code with the built resource pack:
+// the draw calls of the busiest frame (the renderer merges consecutive quads of one picture and
+// blend) and the drawing thread's time for a frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "game_harness.h"
+
+namespace {
+
+using bench::Game;
+
+std::size_t lastDrawCalls() {
+    return engine::Engine::current().renderer().lastDrawCalls().size();
+}
+
+/// Runs `count` frames, timing each and keeping the most draw calls one of them made.
+void timeFrames(benchmark::State& state, Game& g, int count) {
+    bench::IterationTimes times(state);
+    std::size_t most = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i) {
+            times.add(Game::timed([&] { g.session.frame(); }));
+            most = std::max(most, lastDrawCalls());
+        }
+    }
+    state.counters["draw_calls_most"] = static_cast<double>(most);
+}
+
+void BM_Screen(benchmark::State& state, const char* sceneClass) {
+    Game& g = bench::game();
+    g.show(sceneClass);
+    g.seconds(0.5);
+    timeFrames(state, g, 1);
+}
+
+/// The dress-up scene with the first category's item strip open.
+void BM_DressUpStripOpen(benchmark::State& state) {
+    Game& g = bench::game();
+    g.show("Dreesupview");
+    g.seconds(0.5);
+    g.tap(690, 807);
+    g.seconds(0.5);
+    timeFrames(state, g, 1);
+}
+
+/// The dress-up scene's backgrounds, one after another up to the eighth, by the background
+/// button on the panel's second page: 3 s of frames each (the median and longest frame in the
+/// counters; the time is all of them).
+void BM_DressUpBackgrounds(benchmark::State& state) {
+    Game& g = bench::game();
+    g.show("Dreesupview");
+    g.seconds(0.5);
+    g.tap(595, 398);
+    g.seconds(0.5);
+    bench::IterationTimes times(state);
+    std::size_t most = 0;
+    for (auto _ : state) {
+        double total = 0.0;
+        for (int background = 1; background <= 8; ++background) {
+            g.tap(690, 310);
+            for (int i = 0; i < 180; ++i) {
+                const double seconds = Game::timed([&] { g.session.frame(); });
+                times.sample(seconds);
+                total += seconds;
+                most = std::max(most, lastDrawCalls());
+            }
+        }
+        state.SetIterationTime(total);
+    }
+    state.counters["draw_calls_most"] = static_cast<double>(most);
+}
+
+BENCHMARK_CAPTURE(BM_Screen, SplashActivity, "SplashActivity")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(BM_Screen, HelloWorld, "HelloWorld")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(BM_Screen, Tailorview, "Tailorview")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(BM_Screen, Sprayview, "Sprayview")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(BM_Screen, Ironview, "Ironview")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(BM_Screen, Chockdesignview, "Chockdesignview")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(BM_Screen, Cutclothview, "Cutclothview")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(BM_Screen, textureview, "textureview")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(BM_Screen, Dreesupview, "Dreesupview")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK(BM_DressUpStripOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_DressUpBackgrounds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,111 @@
+// Start-up as the host sees it: from nativeInit to the first frame drawn (the context's own
+// set-up excluded), beside llvmpipe's floor for it measured in the same run: a shader program
+// and one draw of the splash screen's two pictures, decoded and uploaded, in raw GL.
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/egl_headless_context.h"
+#include "engine/image.h"
+#include "engine/log.h"
+#include "engine/recording_audio.h"
+#include "game_session.h"
+
+namespace {
+
+constexpr int kWidth = 768;
+constexpr int kHeight = 1024;
+const char* const kSplashPictures[] = {"splash_pomvale_portarit.png", "play_portrait.png"};
+
+class QuietLog final : public engine::LogSink {
+  public:
+    void write(engine::LogLevel, std::string_view, std::string_view) override {}
+};
+
+template <typename Run>
+double timed(Run run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    glFinish();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_NativeInitToFirstFrame(benchmark::State& state) {
+    QuietLog quiet;
+    engine::ScopedLogSink logScope(quiet);
+    const std::string data = (std::filesystem::temp_directory_path() / "tinselfit-start").string();
+    for (auto _ : state) {
+        const auto context = engine::EglHeadlessContext::create(kWidth, kHeight);
+        engine::RecordingAudioBackend audio(nullptr,
+                                            engine::RecordingAudioBackend::Keeping::Nothing);
+        desktop::GameSession session(*context, audio, {TINSELFIT_RESOURCES_DIR, data, data});
+        state.SetIterationTime(timed([&] {
+            session.start();
+            session.frame();
+        }));
+    }
+}
+
+GLuint compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+/// What any renderer must do for the splash screen's first frame.
+void drawSplashInRawGl() {
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, compile(GL_VERTEX_SHADER,
+                                    "attribute vec2 p; attribute vec2 t; varying vec2 v;"
+                                    "void main() { v = t; gl_Position = vec4(p, 0.0, 1.0); }"));
+    glAttachShader(program, compile(GL_FRAGMENT_SHADER,
+                                    "precision mediump float; varying vec2 v;"
+                                    "uniform sampler2D s;"
+                                    "void main() { gl_FragColor = texture2D(s, v); }"));
+    glBindAttribLocation(program, 0, "p");
+    glBindAttribLocation(program, 1, "t");
+    glLinkProgram(program);
+    glUseProgram(program);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const float quad[] = {-1, -1, 0, 1, 1, -1, 1, 1, 1, 1, 1, 0, -1, 1, 0, 0};
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, quad);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, quad + 2);
+    for (const char* name : kSplashPictures) {
+        const std::optional<engine::Image> picture =
+            engine::decodePngFile(std::string(TINSELFIT_RESOURCES_DIR) + "/" + name);
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture->width, picture->height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, picture->rgba.data());
+        glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    }
+}
+
+void BM_RawGlFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto context = engine::EglHeadlessContext::create(kWidth, kHeight);
+        state.SetIterationTime(timed(drawSplashInRawGl));
+    }
+}
+
+BENCHMARK(BM_NativeInitToFirstFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_RawGlFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();
