@@ -172,6 +172,23 @@ TEST_F(DressUpBackgroundsTest, CloudsBStartAtTheLeftEdgeOnBackgroundSix) {
     EXPECT_TRUE(samePoint(cloudsB.front(), {-900.0f + 1800.0f / 600.0f, 940.0f}));
 }
 
+TEST_F(DressUpBackgroundsTest, CloudsBDriftToTheRightEdgeAndBackTenSecondsEachWay) {
+    for (int tap = 0; tap < 5; ++tap) {
+        tapBackgroundButton();
+    }
+    // The tap's frame is the drift's first.
+    int framesRun = 1;
+    for (const auto& [at, x] : std::vector<std::pair<float, float>>{
+             {5.0f, 0.0f}, {10.0f, 900.0f}, {12.5f, 450.0f}, {20.0f, -900.0f}, {25.0f, 0.0f}}) {
+        const int due = static_cast<int>(std::lround(at * 60.0f));
+        frames(due - framesRun);
+        framesRun = due;
+        const std::vector<engine::Vec2> cloudsB = cloudsBetween(939.0f, 941.0f);
+        ASSERT_EQ(cloudsB.size(), 1u) << at << " s";
+        EXPECT_TRUE(samePoint(cloudsB.front(), {x, 940.0f})) << at << " s";
+    }
+}
+
 TEST_F(DressUpBackgroundsTest, DriftingCloudsParkedByAnotherBackgroundNeverCrossIt) {
     tapBackgroundButton();
     tapBackgroundButton();
