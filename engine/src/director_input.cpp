@@ -140,10 +140,15 @@ void Director::deliver(Phase phase, const std::vector<TouchInput>& inputs) {
 }
 
 void Director::deliverToMenu(Phase phase, const std::vector<Menu*>& menus, const Touch& touch) {
-    for (Menu* menu : menus) {
-        if (!menu->isTracking(touch.id)) {
-            continue;
+    const auto trackingIn = [&touch](const std::vector<Menu*>& candidates) -> Menu* {
+        for (Menu* menu : candidates) {
+            if (menu->isTracking(touch.id)) {
+                return menu;
+            }
         }
+        return nullptr;
+    };
+    if (Menu* menu = trackingIn(menus)) {
         switch (phase) {
             case Phase::Began:
                 break;
@@ -158,6 +163,16 @@ void Director::deliverToMenu(Phase phase, const std::vector<Menu*>& menus, const
                 break;
         }
         return;
+    }
+    if (phase != Phase::Ended && phase != Phase::Cancelled) {
+        return;
+    }
+    // A menu hidden while it held the touch lets go of it without a tap, so that it works again
+    // once it is shown.
+    std::vector<Menu*> hiddenToo;
+    collectInDrawingOrder(*running_, HiddenSubtrees::Walked, hiddenToo);
+    if (Menu* menu = trackingIn(hiddenToo)) {
+        menu->touchCancelled(touch);
     }
 }
 

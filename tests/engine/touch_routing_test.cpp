@@ -231,6 +231,18 @@ TEST_F(TouchTest, AReusedIdCancelsTheLayersTouchBeforeTheNewOneBegins) {
                                                  "layer began x1", "layer ended x1"}));
 }
 
+TEST_F(TouchTest, AMenuHiddenWhileItsButtonIsHeldRunsNothingAndWorksOnceShownAgain) {
+    auto* button = addButton("settings");
+    touchDown(onButton);
+    menu->setVisible(false);
+    touchUp(onButton);
+    EXPECT_FALSE(button->isSelected());
+    EXPECT_TRUE(journal.empty());
+    menu->setVisible(true);
+    tap(onButton);
+    EXPECT_EQ(journal, std::vector<std::string>{"settings"});
+}
+
 TEST_F(TouchTest, StrayAndStormingTouchesAreSoundlyIgnored) {
     touchMove({10.0f, 10.0f}, 42);
     touchUp({10.0f, 10.0f}, 42);

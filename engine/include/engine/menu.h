@@ -63,7 +63,8 @@ class MenuItemImage : public Node {
 /// any layer sees those touches. Its position is its bottom-left corner, (0, 0) by default; its
 /// items are placed in its space. One touch at a time: the touch that began on an item shows that
 /// item pressed, the pressed look follows the finger over the menu's items, and lifting the finger
-/// on an item runs that item's call-back.
+/// on an item runs that item's call-back. A touch that is cancelled, or that ends while the menu
+/// is hidden, lets go of the item without running it.
 class Menu : public Node {
   public:
     Menu();
