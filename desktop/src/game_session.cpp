@@ -1,5 +1,8 @@
 #include "game_session.h"
 
+#include <GLES2/gl2.h>
+
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -110,7 +113,16 @@ void GameSession::storeBool(const std::string& key, bool value) {
 }
 
 void GameSession::frame() {
+    const auto start = std::chrono::steady_clock::now();
     tinselfit::renderFrame(static_cast<float>(kFrameSeconds));
+    if (timingFrames_) {
+        // Reading a pixel cannot finish before everything asked of the GPU is drawn.
+        unsigned char pixel[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        frameMilliseconds_.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
     // The log has every host call; keeping them too would grow with the length of the run.
     host_.clearCalls();
 }

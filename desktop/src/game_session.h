@@ -18,6 +18,9 @@ struct RunFolders {
     std::string resources;
     std::string data;
     std::string shots;
+    /// Where a headless run writes each frame's milliseconds, one a line; empty: frames are
+    /// not timed.
+    std::string frameTimes;
 };
 
 /// The game on a graphics context, driven through its entry points as a host drives it: the
@@ -44,6 +47,9 @@ class GameSession final : public GameControls {
     void resizeDrawable(int width, int height);
     /// True between pause() and resume(): frames draw nothing.
     bool paused() const { return paused_; }
+    /// From now on every frame waits until the GPU has drawn it and its time is kept.
+    void timeFrames() { timingFrames_ = true; }
+    const std::vector<double>& frameMilliseconds() const { return frameMilliseconds_; }
     /// The shots saved so far, in order.
     const std::vector<std::string>& shotNames() const { return shotNames_; }
     std::string shotPath(const std::string& name) const;
@@ -72,6 +78,8 @@ class GameSession final : public GameControls {
     tinselfit::DesktopMessageBox messageBox_;
     bool paused_ = false;
     std::vector<std::string> shotNames_;
+    bool timingFrames_ = false;
+    std::vector<double> frameMilliseconds_;
 };
 
 }  // namespace desktop

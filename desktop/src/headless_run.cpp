@@ -1,6 +1,7 @@
 #include "headless_run.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "engine/egl_headless_context.h"
@@ -17,6 +18,19 @@ std::string missingResourcePack(const std::string& folder) {
     return "no resource pack at " + folder +
            " (build the 'resources' target, or give --resources DIR)";
 }
+
+namespace {
+
+std::string writeFrameTimes(const std::vector<double>& milliseconds, const std::string& path) {
+    std::ofstream file(path);
+    for (const double frame : milliseconds) {
+        file << frame << '\n';
+    }
+    file.close();
+    return file ? std::string() : "cannot write the frame times to " + path;
+}
+
+}  // namespace
 
 HeadlessRun playHeadless(const Script& script, SurfaceSize surface, const RunFolders& folders) {
     HeadlessRun run;
@@ -35,7 +49,13 @@ HeadlessRun playHeadless(const Script& script, SurfaceSize surface, const RunFol
                                         engine::RecordingAudioBackend::Keeping::Nothing);
     GameSession session(*context, audio, folders, [&context] { context->lose(); });
     session.start();
-    const std::string failure = playScript(script, session);
+    if (!folders.frameTimes.empty()) {
+        session.timeFrames();
+    }
+    std::string failure = playScript(script, session);
+    if (failure.empty() && !folders.frameTimes.empty()) {
+        failure = writeFrameTimes(session.frameMilliseconds(), folders.frameTimes);
+    }
     if (!failure.empty()) {
         run.outcome = RunOutcome::failure(failure);
     }

@@ -24,6 +24,7 @@ RunFolders resolveFolders(const Options& options) {
         options.resourcesFolder.empty() ? defaultResourcesFolder() : options.resourcesFolder;
     folders.data = options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder;
     folders.shots = options.shotsFolder;
+    folders.frameTimes = options.frameTimesFile;
     return folders;
 }
 

@@ -61,6 +61,7 @@ const std::map<std::string, ValueSetter>& valueOptions() {
         {"--record", textSetter(&Options::recordFile)},
         {"--script", textSetter(&Options::scriptFile)},
         {"--shots", textSetter(&Options::shotsFolder)},
+        {"--frame-times", textSetter(&Options::frameTimesFile)},
     };
     return setters;
 }
@@ -120,6 +121,7 @@ std::string usageText() {
            "  --resources DIR     the resource pack (default: the one beside the executable)\n"
            "  --log FILE          write the log there instead of to stderr\n"
            "  --record FILE       write the window session as a script that replays it\n"
+           "  --frame-times FILE  headless: write each frame's milliseconds there, one a line\n"
            "  --help              print this and exit\n"
            "\n"
            "Exit status: 0 done, 2 malformed script (FILE:LINE: message), 1 any other failure.\n";

@@ -23,6 +23,8 @@ struct Options {
     /// Window only.
     std::string recordFile;
     std::string shotsFolder;
+    /// Headless only: where each frame's time is written.
+    std::string frameTimesFile;
 };
 
 struct ParsedOptions {

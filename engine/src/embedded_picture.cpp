@@ -1,6 +1,6 @@
 #include "embedded_picture.h"
 
-#include <zlib.h>
+#include "inflate.h"
 
 #include <array>
 #include <cstring>
@@ -8,9 +8,6 @@
 
 namespace engine {
 namespace {
-
-// Inflated data beyond this is refused: a picture of a particle never comes near it.
-constexpr std::size_t kMaxInflatedBytes = 64u << 20;
 
 constexpr int kInvalid = -1;
 constexpr int kSkip = -2;
@@ -66,37 +63,6 @@ bool isPng(const std::vector<std::uint8_t>& bytes) {
     static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     return bytes.size() >= sizeof kSignature &&
            std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0;
-}
-
-// Inflates a gzip or zlib stream, telling the two apart by their headers.
-std::optional<std::vector<std::uint8_t>> inflateAny(const std::vector<std::uint8_t>& packed) {
-    constexpr int kMaxWindowAutoDetect = 15 + 32;
-    z_stream stream{};
-    if (inflateInit2(&stream, kMaxWindowAutoDetect) != Z_OK) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> out(packed.size() * 4 + 1024);
-    stream.next_in = const_cast<Bytef*>(packed.data());
-    stream.avail_in = static_cast<uInt>(packed.size());
-    int status = Z_OK;
-    while (status == Z_OK) {
-        if (stream.total_out == out.size()) {
-            if (out.size() >= kMaxInflatedBytes) {
-                break;
-            }
-            out.resize(std::min(out.size() * 2, kMaxInflatedBytes));
-        }
-        stream.next_out = out.data() + stream.total_out;
-        stream.avail_out = static_cast<uInt>(out.size() - stream.total_out);
-        status = inflate(&stream, Z_NO_FLUSH);
-    }
-    const std::size_t produced = stream.total_out;
-    inflateEnd(&stream);
-    if (status != Z_STREAM_END) {
-        return std::nullopt;
-    }
-    out.resize(produced);
-    return out;
 }
 
 }  // namespace

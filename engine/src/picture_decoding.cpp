@@ -15,12 +15,19 @@ namespace {
 
 /// A phone has 4 to 8 cores; the drawing thread keeps one of them.
 constexpr unsigned kMostWorkers = 8;
+// A web page built without shared memory has no threads (starting one would stop the
+// program): there every picture is decoded when it is asked for.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreadsAvailable = false;
+#else
+constexpr bool kThreadsAvailable = true;
+#endif
 
 class DecodingWorkers {
   public:
     DecodingWorkers() {
         const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-        const unsigned count = std::min(kMostWorkers, cores - 1);
+        const unsigned count = kThreadsAvailable ? std::min(kMostWorkers, cores - 1) : 0;
         for (unsigned i = 0; i < count; ++i) {
             try {
                 threads_.emplace_back([this] { work(); });

@@ -2,8 +2,6 @@
 
 #include <csetjmp>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/image.h"
 
@@ -15,7 +13,6 @@ constexpr png_uint_32 kMaxSide = 8192;
 // Deflate cannot compress better than about 1032 to 1; a header that claims more pixels than
 // its data could hold is refused before any allocation.
 constexpr std::size_t kMaxInflateRatio = 1100;
-constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 
 struct MemorySource {
     const std::uint8_t* data;
@@ -121,44 +118,6 @@ std::optional<Image> decodePngMemory(const std::uint8_t* data, std::size_t size)
         return std::nullopt;
     }
     return image;
-}
-
-std::optional<PictureSize> readPngSize(const std::string& path) {
-    // The signature, then the IHDR chunk: its length, its type, the width and the height.
-    constexpr std::size_t kHeaderBytes = 8 + 4 + 4 + 4 + 4;
-    std::uint8_t header[kHeaderBytes];
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(header), kHeaderBytes) ||
-        png_sig_cmp(header, 0, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) {
-        return std::nullopt;
-    }
-    const auto bigEndian = [&](std::size_t at) {
-        return png_uint_32{header[at]} << 24 | png_uint_32{header[at + 1]} << 16 |
-               png_uint_32{header[at + 2]} << 8 | png_uint_32{header[at + 3]};
-    };
-    const png_uint_32 width = bigEndian(16);
-    const png_uint_32 height = bigEndian(20);
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
-        return std::nullopt;
-    }
-    return PictureSize{static_cast<int>(width), static_cast<int>(height)};
-}
-
-std::optional<Image> decodePngFile(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return std::nullopt;
-    }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size == 0 || size > kMaxFileBytes) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        return std::nullopt;
-    }
-    return decodePngMemory(bytes.data(), bytes.size());
 }
 
 }  // namespace engine
