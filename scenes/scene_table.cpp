@@ -39,7 +39,10 @@ std::unique_ptr<engine::Scene> makeFirstScene() {
 }
 
 std::unique_ptr<engine::Scene> makeScene(std::string_view className) {
-    const auto found = std::ranges::find(kSceneClasses, className, &SceneClass::name);
+    // std::find_if rather than std::ranges::find: emscripten's libc++ has no ranges algorithms.
+    const auto found =
+        std::find_if(std::begin(kSceneClasses), std::end(kSceneClasses),
+                     [className](const SceneClass& scene) { return scene.name == className; });
     if (found == std::end(kSceneClasses)) {
         engine::logf(engine::LogLevel::Warn, "Scene", "the game has no scene class %.*s",
                      static_cast<int>(className.size()), className.data());
