@@ -25,10 +25,10 @@ const AlphaTable& unpremultiplyTable() {
     return table;
 }
 
-/// The pixel's alpha byte, wherever it sits in a word read from memory.
+/// The pixel's alpha byte, wherever it sits in a word read from memory. (By endianness, not
+/// std::bit_cast, which emscripten's libc++ lacks.)
 constexpr std::uint32_t alphaMask() {
-    constexpr std::uint8_t bytes[4] = {0, 0, 0, 0xff};
-    return std::bit_cast<std::uint32_t>(bytes);
+    return std::endian::native == std::endian::little ? 0xff000000u : 0x000000ffu;
 }
 
 /// One row of premultiplied pixels to straight alpha: opaque and fully transparent pixels
