@@ -1,5 +1,6 @@
 #include <stb_image.h>
 
+#include <array>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -18,6 +19,53 @@ bool isPng(const std::uint8_t* data, std::size_t size) {
     return size >= sizeof kSignature && std::memcmp(data, kSignature, sizeof kSignature) == 0;
 }
 
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
+    static const std::array<std::uint32_t, 256> kTable = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
+            table[n] = c;
+        }
+        return table;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc = kTable[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::uint32_t bigEndian(const std::uint8_t* at) {
+    return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 |
+           std::uint32_t{at[3]};
+}
+
+// stb does not check the chunks' checksums; libpng refuses a picture whose critical chunks
+// (header, palette, data, end: an upper-case first letter) fail theirs, and so does this.
+bool criticalChunksIntact(const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t kSignatureBytes = 8;
+    std::size_t at = kSignatureBytes;
+    while (at + 12 <= size) {
+        const std::size_t length = bigEndian(data + at);
+        if (length > size - at - 12) {
+            return false;
+        }
+        const std::uint8_t* type = data + at + 4;
+        const bool critical = (type[0] & 0x20u) == 0;
+        if (critical && crc32(type, length + 4) != bigEndian(type + 4 + length)) {
+            return false;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) {
+            return true;
+        }
+        at += length + 12;
+    }
+    return false;
+}
+
 struct FreeStbPixels {
     void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
@@ -25,7 +73,8 @@ struct FreeStbPixels {
 }  // namespace
 
 std::optional<Image> decodePngMemory(const std::uint8_t* data, std::size_t size) {
-    if (data == nullptr || !isPng(data, size) || size > static_cast<std::size_t>(INT_MAX)) {
+    if (data == nullptr || !isPng(data, size) || size > static_cast<std::size_t>(INT_MAX) ||
+        !criticalChunksIntact(data, size)) {
         return std::nullopt;
     }
     const int length = static_cast<int>(size);

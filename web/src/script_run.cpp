@@ -3,8 +3,6 @@
 #include <GLES2/gl2.h>
 #include <emscripten.h>
 
-#include <algorithm>
-
 #include "page_calls.h"
 #include "web_session.h"
 
@@ -14,7 +12,6 @@ namespace {
 // Steps run for about this long per animation frame: the page stays responsive and a run
 // still goes several game frames a browser frame.
 constexpr double kBudgetMilliseconds = 25.0;
-constexpr int kMaxFramesDue = 4;
 
 // Waits until the GPU has drawn everything asked of it: reading a pixel cannot finish before.
 void waitForGpu() {
@@ -74,20 +71,6 @@ void ScriptRun::finish(const std::string& failure) {
                                    static_cast<int>(frameMilliseconds_.size()), shotFrames.c_str());
     }
     tinselfit_page_finished(failure.c_str());
-}
-
-int FrameClock::framesDue(double nowMilliseconds) {
-    constexpr double kFrameMilliseconds = 1000.0 / desktop::kFramesPerSecond;
-    if (!started_) {
-        started_ = true;
-        last_ = nowMilliseconds;
-        owed_ = kFrameMilliseconds;
-    }
-    owed_ += nowMilliseconds - last_;
-    last_ = nowMilliseconds;
-    const int due = std::min(static_cast<int>(owed_ / kFrameMilliseconds), kMaxFramesDue);
-    owed_ = std::min(owed_ - due * kFrameMilliseconds, kFrameMilliseconds);
-    return due;
 }
 
 }  // namespace web

@@ -17,6 +17,7 @@
 #include "app/entry_points.h"
 #include "demo_script.h"
 #include "engine/log.h"
+#include "frame_clock.h"
 #include "page_calls.h"
 #include "script_parser.h"
 #include "script_run.h"
