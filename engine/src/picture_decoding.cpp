@@ -9,19 +9,13 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "threads_available.h"
 
 namespace engine {
 namespace {
 
 /// A phone has 4 to 8 cores; the drawing thread keeps one of them.
 constexpr unsigned kMostWorkers = 8;
-// A web page built without shared memory has no threads (starting one would stop the
-// program): there every picture is decoded when it is asked for.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kThreadsAvailable = false;
-#else
-constexpr bool kThreadsAvailable = true;
-#endif
 
 class DecodingWorkers {
   public:

@@ -15,6 +15,7 @@
 
 #include "engine/image.h"
 #include "engine/log.h"
+#include "threads_available.h"
 
 namespace engine {
 namespace {
@@ -98,6 +99,10 @@ void syncAndCloseLater(int fd, const std::string& path) {
                  std::strerror(errno));
         }
     };
+    if (!kThreadsAvailable) {
+        syncAndClose();
+        return;
+    }
     try {
         std::thread(syncAndClose).detach();
     } catch (const std::system_error&) {
