@@ -3,11 +3,13 @@
 #include <GLES2/gl2.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
 
 class Gles2RenderTarget;
+struct AtlasPage;
 
 /// What a renderer's GL names belong to. Shared with every device object the renderer made,
 /// so that objects outliving the renderer or the context can tell whether their names are
@@ -22,6 +24,8 @@ struct DeviceState {
     std::vector<GLuint> framebuffersToDelete;
     /// Render targets that exist, to be restored after a context loss. Not owned.
     std::vector<Gles2RenderTarget*> liveTargets;
+    /// The atlas page that small pictures are packed into next, while a picture uses it.
+    std::weak_ptr<AtlasPage> openAtlasPage;
 
     bool owns(std::uint64_t nameGeneration) const {
         return rendererAlive && nameGeneration == generation;

@@ -20,47 +20,67 @@ DeviceTexture* attachedDeviceTexture(const Texture& texture) {
     return static_cast<DeviceTexture*>(texture.device.get());
 }
 
-GLuint upload(const Texture& texture, GlStateCache& cache, GLint maxTextureSize) {
+DeviceTexture* upload(const Texture& texture, const std::shared_ptr<DeviceState>& state,
+                      GlStateCache& cache, GLint maxTextureSize) {
     const Image& pixels = texture.pixels();
     if (pixels.empty() || pixels.rgba.size() != static_cast<std::size_t>(pixels.width) *
                                                     static_cast<std::size_t>(pixels.height) * 4) {
         logf(LogLevel::Error, kTag, "picture %s has no pixels; it is not drawn",
              texture.name().c_str());
-        return 0;
+        return new DeviceTexture(state, 0);
     }
     if (pixels.width > maxTextureSize || pixels.height > maxTextureSize) {
         logf(LogLevel::Error, kTag,
              "picture %s is %d x %d, above the device's limit of %d; it is not drawn",
              texture.name().c_str(), pixels.width, pixels.height, maxTextureSize);
-        return 0;
+        return new DeviceTexture(state, 0);
     }
     const std::vector<std::uint8_t> premultiplied = premultipliedCopy(pixels.rgba);
-    const GLuint name =
-        createClampedTexture(cache, pixels.width, pixels.height, premultiplied.data());
+    DeviceTexture* made = nullptr;
+    // The scenes' own pictures, read from files, are drawn and let go together with their
+    // scene: packed side by side, a scene's many small ones share a few textures and draw calls.
+    // Pictures made in memory keep a texture of their own.
+    if (texture.canBeReadAgain() && fitsAtlas(pixels.width, pixels.height, maxTextureSize)) {
+        if (std::optional<AtlasPlace> place = packIntoAtlas(
+                state, cache, maxTextureSize, pixels.width, pixels.height, premultiplied.data())) {
+            made = new DeviceTexture(state, place->page->name);
+            const auto side = static_cast<float>(place->page->side);
+            made->u0 = static_cast<float>(place->x + 1) / side;
+            made->v0 = static_cast<float>(place->y + 1) / side;
+            made->u1 = static_cast<float>(place->x + 1 + pixels.width) / side;
+            made->v1 = static_cast<float>(place->y + 1 + pixels.height) / side;
+            made->page = std::move(place->page);
+        }
+    }
+    if (made == nullptr) {
+        made = new DeviceTexture(
+            state, createClampedTexture(cache, pixels.width, pixels.height, premultiplied.data()));
+    }
     // The device holds the picture now; a picture read from a file is read again if the
     // context is ever lost, so its decoded pixels need not stay beside the device's copy.
     texture.releasePixels();
-    return name;
+    return made;
 }
 
 }  // namespace
 
 DeviceTexture::~DeviceTexture() {
-    if (name != 0 && state->owns(generation)) {
+    if (name != 0 && !page && state->owns(generation)) {
         state->texturesToDelete.push_back(name);
     }
 }
 
-GLuint deviceTextureFor(const Texture& texture, const std::shared_ptr<DeviceState>& state,
-                        GlStateCache& cache, GLint maxTextureSize) {
+const DeviceTexture& deviceTextureFor(const Texture& texture,
+                                      const std::shared_ptr<DeviceState>& state,
+                                      GlStateCache& cache, GLint maxTextureSize) {
     if (const DeviceTexture* attached = attachedDeviceTexture(texture);
         attached != nullptr && attached->state == state &&
         attached->generation == state->generation) {
-        return attached->name;
+        return *attached;
     }
-    const GLuint name = upload(texture, cache, maxTextureSize);
-    texture.device = std::shared_ptr<void>(new DeviceTexture(state, name), DeviceTextureDeleter{});
-    return name;
+    DeviceTexture* made = upload(texture, state, cache, maxTextureSize);
+    texture.device = std::shared_ptr<void>(made, DeviceTextureDeleter{});
+    return *made;
 }
 
 GLuint createClampedTexture(GlStateCache& cache, int width, int height,

@@ -9,11 +9,13 @@
 #include "device_state.h"
 #include "engine/texture.h"
 #include "gl_state_cache.h"
+#include "texture_atlas.h"
 
 namespace engine {
 
-/// A picture's GL texture, kept in `Texture::device`. Its name is queued for deletion when the
-/// picture goes, unless the context it was made in has gone first.
+/// A picture's GL texture, kept in `Texture::device`: a texture of its own, whose name is
+/// queued for deletion when the picture goes (unless the context it was made in has gone
+/// first), or a place in an atlas page, which the page outlives.
 struct DeviceTexture {
     DeviceTexture(std::shared_ptr<DeviceState> owner, GLuint textureName)
         : state(std::move(owner)), generation(state->generation), name(textureName) {}
@@ -25,12 +27,22 @@ struct DeviceTexture {
     std::uint64_t generation;
     /// 0 when the picture cannot be drawn (no pixels, or larger than the device allows).
     GLuint name;
+    /// The page holding the picture, or null for a texture of its own.
+    std::shared_ptr<AtlasPage> page;
+    /// The picture's part of the texture, in texture coordinates.
+    float u0 = 0.0f;
+    float v0 = 0.0f;
+    float u1 = 1.0f;
+    float v1 = 1.0f;
 };
 
-/// The picture's texture name in the current context, uploading the picture premultiplied on
-/// first use after creation or after a context loss. 0 when it cannot be drawn (logged once).
-GLuint deviceTextureFor(const Texture& texture, const std::shared_ptr<DeviceState>& state,
-                        GlStateCache& cache, GLint maxTextureSize);
+/// The picture's device texture in the current context, uploading the picture premultiplied on
+/// first use after creation or after a context loss: small pictures read from files go into an
+/// atlas page, others into a texture of their own. Its name is 0 when it cannot be drawn
+/// (logged once).
+const DeviceTexture& deviceTextureFor(const Texture& texture,
+                                      const std::shared_ptr<DeviceState>& state,
+                                      GlStateCache& cache, GLint maxTextureSize);
 
 /// Creates a linear, clamped, mipmap-free texture of premultiplied RGBA rows (first row t = 0),
 /// left bound. Null pixels leave its contents undefined.

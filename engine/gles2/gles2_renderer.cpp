@@ -160,30 +160,55 @@ struct Gles2Renderer::Impl {
     }
 
     void drawBatch() {
-        const std::vector<SpriteVertex>& vertices = batch.vertices();
-        if (vertices.empty() || !program.valid()) {
+        if (batch.vertices().empty() || !program.valid()) {
             return;
         }
+        // Every picture's texture first (uploading any new one), with its runs' texture
+        // coordinates moved onto its place in an atlas page.
+        std::vector<GLuint> names;
+        names.reserve(batch.runs().size());
+        for (const QuadRun& run : batch.runs()) {
+            const DeviceTexture& device =
+                deviceTextureFor(*run.texture, state, cache, maxTextureSize);
+            if (device.page) {
+                batch.mapRunInto(run, device.u0, device.v0, device.u1, device.v1);
+            }
+            names.push_back(device.name);
+        }
+        const std::vector<SpriteVertex>& vertices = batch.vertices();
         cache.bindArrayBuffer(vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)),
                      vertices.data(), GL_STREAM_DRAW);
         cache.bindElementBuffer(indexBuffer);
-        for (const QuadRun& run : batch.runs()) {
-            const GLuint texture = deviceTextureFor(*run.texture, state, cache, maxTextureSize);
-            if (texture == 0) {
-                continue;
+        const std::vector<QuadRun>& runs = batch.runs();
+        for (std::size_t i = 0; i < runs.size();) {
+            // Runs of pictures in one texture (an atlas page) with one blend draw together.
+            std::size_t end = i + 1;
+            int quads = runs[i].quadCount;
+            while (end < runs.size() && names[end] == names[i] &&
+                   runs[end].blend == runs[i].blend) {
+                quads += runs[end].quadCount;
+                ++end;
             }
-            cache.bindTexture(texture);
-            cache.blend(run.blend);
-            for (int first = run.firstQuad, left = run.quadCount; left > 0;) {
-                const int count = std::min(left, kMaxQuadsPerDraw);
-                pointAttributesAt(first);
-                glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
-                drawCalls.push_back({run.texture, run.blend, count});
-                first += count;
-                left -= count;
+            if (names[i] != 0) {
+                drawQuads(runs[i], names[i], quads);
             }
+            i = end;
+        }
+    }
+
+    /// Draws `quadCount` quads from the run's first on, with its picture's texture and blend.
+    void drawQuads(const QuadRun& run, GLuint texture, int quadCount) {
+        cache.bindTexture(texture);
+        cache.blend(run.blend);
+        for (int first = run.firstQuad, left = quadCount; left > 0;) {
+            const int count = std::min(left, kMaxQuadsPerDraw);
+            pointAttributesAt(first);
+            glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+            drawCalls.push_back({run.texture, run.blend, count});
+            first += count;
+            left -= count;
         }
     }
 
@@ -316,6 +341,7 @@ void Gles2Renderer::rebuildDeviceState() {
     // The old context took every name with it: none may be used or deleted from now on.
     ++r.state->generation;
     r.state->forgetQueued();
+    r.state->openAtlasPage.reset();
     r.program.forget();
     r.vertexBuffer = 0;
     r.indexBuffer = 0;

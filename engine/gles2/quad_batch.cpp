@@ -34,4 +34,14 @@ void QuadBatch::add(const Quad& quad) {
     }
 }
 
+void QuadBatch::mapRunInto(const QuadRun& run, float u0, float v0, float u1, float v1) {
+    const auto first = static_cast<std::size_t>(run.firstQuad) * 4;
+    const auto end = first + static_cast<std::size_t>(run.quadCount) * 4;
+    for (std::size_t i = first; i < end && i < vertices_.size(); ++i) {
+        SpriteVertex& corner = vertices_[i];
+        corner.u = u0 + corner.u * (u1 - u0);
+        corner.v = v0 + corner.v * (v1 - v0);
+    }
+}
+
 }  // namespace engine

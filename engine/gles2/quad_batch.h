@@ -28,6 +28,9 @@ class QuadBatch {
   public:
     void clear();
     void add(const Quad& quad);
+    /// Maps the run's texture coordinates, 0..1 over its picture, onto the part (u0, v0) to
+    /// (u1, v1) of the texture that holds the picture.
+    void mapRunInto(const QuadRun& run, float u0, float v0, float u1, float v1);
 
     const std::vector<SpriteVertex>& vertices() const { return vertices_; }
     const std::vector<QuadRun>& runs() const { return runs_; }

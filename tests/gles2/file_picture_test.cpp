@@ -68,6 +68,37 @@ TEST_F(FilePicture, LooksTheSameAfterTheContextIsLostAndRebuilt) {
     EXPECT_EQ(corners(drawFrame(*renderer, quads)), expected);
 }
 
+// The scenes' small pictures are packed side by side into shared textures: drawn one after
+// another they make one draw call, and each still shows only its own pixels, to its edges.
+TEST_F(FilePicture, SmallPicturesFromFilesDrawInOneCallEachShowingItsOwnPixels) {
+    const std::vector<engine::Color4B> colours{kRed,    kGreen, kBlue,
+                                               kYellow, kWhite, {255, 0, 255, 255}};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        writePicture("small" + std::to_string(i) + ".png",
+                     solidTexture(colours[i], 20 + static_cast<int>(i) * 7, 30));
+    }
+    const engine::Files resources({folder.string()}, (folder / "data").string());
+    engine::TextureCache cache(resources);
+    std::vector<engine::Quad> quads;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const float x = 20.0f + static_cast<float>(i) * 120.0f;
+        quads.push_back(
+            rectQuad(cache.get("small" + std::to_string(i) + ".png"), {{x, 100}, {100, 300}}));
+    }
+
+    const Image frame = drawFrame(*renderer, quads);
+
+    EXPECT_EQ(renderer->lastDrawCalls().size(), 1u);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const float x = 20.0f + static_cast<float>(i) * 120.0f;
+        SCOPED_TRACE("picture " + std::to_string(i));
+        EXPECT_THAT(pixelAtDesign(frame, {x + 50, 250}), ColorNear(colours[i], 0));
+        // Right at its edges, where filtering would reach a neighbour's pixels.
+        EXPECT_THAT(pixelAtDesign(frame, {x + 0.5f, 100.5f}), ColorNear(colours[i], 0));
+        EXPECT_THAT(pixelAtDesign(frame, {x + 99.5f, 399.5f}), ColorNear(colours[i], 0));
+    }
+}
+
 // Once drawn, a picture read from a file lives in the device's copy alone, while one made in
 // memory (which cannot be read again) keeps its pixels beside it: the same pictures from files
 // cost at least half their pixels less.

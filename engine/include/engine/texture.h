@@ -34,6 +34,8 @@ class Texture {
     /// Lets go of the pixels of a picture that can be read again from its file; pixels made in
     /// memory stay. For a renderer that has just uploaded them.
     void releasePixels() const;
+    /// True for a picture read from a file, which can be read from it again.
+    bool canBeReadAgain() const { return !path_.empty(); }
     /// True for the checkerboard that stands in for a picture that could not be loaded. Waits
     /// for a decode still running.
     bool isPlaceholder() const;
