@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <numbers>
 
 #include "engine/engine.h"
@@ -38,6 +40,39 @@ TexturePtr particlePicture(Engine& engine, const ParticleConfig& config,
     return textures.get(config.textureFileName.empty() ? descriptionName : config.textureFileName);
 }
 
+/// The description at `path`, read (and a broken one reported) once for as long as the file stays
+/// as it was: a screen makes a new system from the same file at every landing or visit. A file
+/// that is missing is remembered under `folders`, the resource folders it was looked for in.
+std::optional<ParticleConfig> readDescription(const std::string& path, const std::string& folders) {
+    struct Read {
+        std::uintmax_t size;
+        std::filesystem::file_time_type written;
+        std::optional<ParticleConfig> config;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Read> readSoFar;
+    std::error_code sizeError;
+    std::error_code timeError;
+    std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    std::filesystem::file_time_type written = std::filesystem::last_write_time(path, timeError);
+    std::string key = path;
+    if (sizeError || timeError) {
+        // Missing or unreadable: remembered as such until the file appears.
+        size = static_cast<std::uintmax_t>(-1);
+        written = std::filesystem::file_time_type::min();
+        key = folders + "|" + path;
+    }
+    std::lock_guard lock(mutex);
+    const auto found = readSoFar.find(key);
+    if (found != readSoFar.end() && found->second.size == size &&
+        found->second.written == written) {
+        return found->second.config;
+    }
+    std::optional<ParticleConfig> config = loadParticleConfig(path);
+    readSoFar.insert_or_assign(key, Read{size, written, config});
+    return config;
+}
+
 }  // namespace
 
 ParticleSystem::ParticleSystem(ParticleEmitter emitter, TexturePtr texture)
@@ -50,7 +85,11 @@ ParticleSystem::ParticleSystem(ParticleEmitter emitter, TexturePtr texture)
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& descriptionFile) {
     Engine& engine = Engine::current();
     const std::string path = engine.files().fullPath(descriptionFile);
-    std::optional<ParticleConfig> config = loadParticleConfig(path);
+    std::string folders;
+    for (const std::string& folder : engine.files().resourceFolders()) {
+        folders += folder + "|";
+    }
+    std::optional<ParticleConfig> config = readDescription(path, folders);
     if (!config) {
         return std::make_unique<ParticleSystem>(ParticleEmitter(), nullptr);
     }

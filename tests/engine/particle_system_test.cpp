@@ -102,6 +102,21 @@ TEST_F(ParticleSystemTest, AFinishedBurstRemovesItselfOnceItsLastParticleHasDied
     EXPECT_EQ(renderer.lastQuads().size(), forEver->emitter().particles().size());
 }
 
+TEST_F(ParticleSystemTest, ABrokenDescriptionIsReportedOnceHoweverManySystemsAreMadeOfIt) {
+    writeFile("dressuppartical.plist", "<plist><dict><key>maxParticles</key>");
+    for (int landing = 0; landing < 5; ++landing) {
+        layer->addChild(ParticleSystem::create("dressuppartical.plist"));
+        layer->addChild(ParticleSystem::create("missing.plist"));
+    }
+    EXPECT_EQ(log.lines().size(), 2u);
+
+    // Mended, it is read again.
+    writeFile("dressuppartical.plist", std::string(description("")) + "\n");
+    auto* mended = layer->addChild(ParticleSystem::create("dressuppartical.plist"));
+    step(10);
+    EXPECT_FALSE(mended->emitter().particles().empty());
+}
+
 TEST_F(ParticleSystemTest, ABrokenDescriptionGivesASystemThatEmitsNothing) {
     writeFile("broken.plist", "<plist><dict><key>maxParticles</key>");
     auto* broken = layer->addChild(ParticleSystem::create("broken.plist"));
