@@ -12,7 +12,7 @@ namespace {
 /// Pages are this wide and high, or the device's largest texture if that is smaller.
 constexpr GLint kPageSide = 2048;
 /// A picture with its border may take up to this share of a page's side.
-constexpr int kLargestShareOfSide = 4;
+constexpr int kLargestShareOfSide = 2;
 constexpr int kBorder = 1;
 
 int pageSideFor(GLint maxTextureSize) {

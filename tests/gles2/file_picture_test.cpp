@@ -103,8 +103,9 @@ TEST_F(FilePicture, SmallPicturesFromFilesDrawInOneCallEachShowingItsOwnPixels) 
 // memory (which cannot be read again) keeps its pixels beside it: the same pictures from files
 // cost at least half their pixels less.
 TEST_F(FilePicture, DrawnPicturesFromFilesAreNotHeldTwice) {
-    constexpr int kPictures = 24;
-    constexpr int kSide = 512;
+    // Larger than any picture packed into an atlas page, which would add the page's own room.
+    constexpr int kPictures = 8;
+    constexpr int kSide = 1030;
     constexpr long kPixelKilobytes = long{kPictures} * kSide * kSide * 4 / 1024;
     const auto colour = [](int i) {
         return engine::Color4B{static_cast<std::uint8_t>(i * 10), 100, 200, 255};
