@@ -140,8 +140,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto renderer = std::make_unique<engine::Gles2Renderer>(*context);
-    // Records each command; emptied after every step, so a long run keeps none of them.
-    engine::RecordingAudioBackend audio;
+    // A long run keeps none of the commands.
+    engine::RecordingAudioBackend audio({}, engine::RecordingAudioBackend::Keeping::Nothing);
     monkey::QuietHost host;
     engine::LogMessageBox messageBox;
     tinselfit::PlatformSetup setup;
@@ -172,7 +172,6 @@ int main(int argc, char** argv) {
     long windowEnd = options.reportEvery;
     while (player.events() < options.events) {
         player.step();
-        audio.clear();
         const double resident = monkey::residentMegabytes();
         windowFloor = windowFloor == 0.0 ? resident : std::min(windowFloor, resident);
         if (player.events() >= windowEnd || player.events() >= options.events) {
