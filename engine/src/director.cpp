@@ -123,28 +123,8 @@ void Director::announce(Scene& scene) {
     }
 }
 
-void Director::queueCall(std::function<void()> call) {
-    if (call) {
-        std::lock_guard lock(queuedMutex_);
-        queued_.push_back(std::move(call));
-    }
-}
-
-void Director::runQueuedCalls() {
-    {
-        std::lock_guard lock(queuedMutex_);
-        runningCalls_.swap(queued_);
-    }
-    // Calls queued while these run wait for the next frame.
-    for (auto& call : runningCalls_) {
-        call();
-    }
-    runningCalls_.clear();
-    destroyDeferred();
-}
-
 void Director::frame(float dt) {
-    runQueuedCalls();
+    destroyDeferred();
     if (paused_) {
         return;
     }

@@ -71,6 +71,19 @@ TEST_F(DrawingThreadTest, QueuedCallsRunInTheOrderTheyCame) {
                             "I/tinselfit: 100 View Scale"));
 }
 
+TEST_F(DrawingThreadTest, HostCallsRunWhileTheGameIsInTheBackground) {
+    enterBackground();
+    std::thread([] {
+        saveShareCallback();
+        enterForeground();
+    }).join();
+    const int drawn = renderer.frameCount();
+    frames(1);
+    EXPECT_THAT(logLines("I/tinselfit: Sharing"), ElementsAre("I/tinselfit: Sharing Done"));
+    EXPECT_FALSE(game().director().isPaused());
+    EXPECT_EQ(renderer.frameCount(), drawn + 1);
+}
+
 TEST_F(DrawingThreadTest, AFrameOffTheDrawingThreadIsRefused) {
     const int drawn = renderer.frameCount();
     std::thread([] { renderFrame(1.0f / 60.0f); }).join();

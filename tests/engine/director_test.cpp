@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/actions.h"
@@ -236,29 +235,6 @@ TEST_F(DirectorTest, TouchesOfAStretchedSurfaceReachLayersInDrawingCoordinates) 
     EXPECT_EQ(layer->seen[0].id, 3);
     EXPECT_EQ(layer->seen[0].viewLocation, (Vec2{200.0f, 100.0f}));
     EXPECT_EQ(layer->seen[0].location, (Vec2{100.0f, 974.0f}));
-}
-
-TEST_F(DirectorTest, HostCallsFromAnyThreadRunInOrderAtTheStartOfTheNextFrame) {
-    director().runWithScene(makeScene("HelloWorld"));
-    std::thread host([this] {
-        director().queueCall([this] { journal.push_back("ScaleMyView"); });
-        director().queueCall([this] { journal.push_back("saveShareCallback"); });
-    });
-    host.join();
-    EXPECT_EQ(journal.size(), 1u);
-    step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"I/Scene: HelloWorld", "ScaleMyView",
-                                                 "saveShareCallback"}));
-}
-
-TEST_F(DirectorTest, HostCallsRunWhileTheFrameLoopIsStopped) {
-    director().runWithScene(makeScene("HelloWorld"));
-    director().pause();
-    director().queueCall([this] { director().resume(); });
-    const int drawn = renderer.frameCount();
-    step();
-    EXPECT_FALSE(director().isPaused());
-    EXPECT_EQ(renderer.frameCount(), drawn + 1);
 }
 
 TEST_F(DirectorTest, KeepsTheFrameIntervalAndTheStatisticsSwitch) {

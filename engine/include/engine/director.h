@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "engine/action_manager.h"
@@ -53,9 +52,6 @@ class Director {
     /// Runs the queued host calls; then, unless the loop is stopped, advances actions, per-frame
     /// updates and one-shot schedules by `dt` seconds and draws.
     void frame(float dt);
-    /// Queues `call` to run on the drawing thread at the start of the next frame, even while the
-    /// loop is stopped. Safe from any thread; calls run in the order they were queued.
-    void queueCall(std::function<void()> call);
     /// Stops the frame loop: no timers, no actions, no drawing until `resume`.
     void pause();
     void resume();
@@ -128,7 +124,6 @@ class Director {
     void deliverToMenu(Phase phase, const std::vector<Menu*>& menus, const Touch& touch);
     void deliverToLayers(Phase phase, const std::vector<Touch>& touches);
     void destroyDeferred();
-    void runQueuedCalls();
 
     Renderer& renderer_;
     ActionManager actions_;
@@ -142,9 +137,6 @@ class Director {
     bool paused_ = false;
     Color4B clearColor_{0, 0, 0, 255};
 
-    std::mutex queuedMutex_;
-    std::vector<std::function<void()>> queued_;
-    std::vector<std::function<void()>> runningCalls_;
     std::function<void(Scene&)> sceneStarted_;
     std::vector<ActiveTouch> activeTouches_;
     bool touchLimitWarned_ = false;
