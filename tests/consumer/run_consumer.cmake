@@ -17,14 +17,16 @@ endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(consumer_build ${WORK_DIR}/build)
-set(configure_arguments -S ${SOURCE_DIR}/tests/consumer -B ${consumer_build}
-    -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
+set(configure_arguments -S ${SOURCE_DIR}/tests/consumer -B ${consumer_build})
 if(MODE STREQUAL "package")
     set(prefix ${WORK_DIR}/prefix)
     run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-    list(APPEND configure_arguments -DCMAKE_PREFIX_PATH=${prefix})
+    list(APPEND configure_arguments -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
+         -DCMAKE_PREFIX_PATH=${prefix})
 else()
-    list(APPEND configure_arguments -DTINSELFIT_SOURCE_DIR=${SOURCE_DIR}
+    # Unoptimised: the game's whole library is built again here, and what is checked is what
+    # it links and that it runs.
+    list(APPEND configure_arguments -DCMAKE_BUILD_TYPE= -DTINSELFIT_SOURCE_DIR=${SOURCE_DIR}
          -DPKG_CONFIG_EXECUTABLE=/nonexistent)
 endif()
 run(${CMAKE_COMMAND} ${configure_arguments})
