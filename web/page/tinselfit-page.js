@@ -24,6 +24,7 @@
   var frameTimes = null;
   var levelNames = ['D', 'I', 'W', 'E'];
   var pointerDown = {};
+  var storePrefix = 'tinselfit:';
   var firstFrameAt = null;
 
   function report(path, body, type) {
@@ -345,6 +346,24 @@
     persistFiles();
   }, 2000);
 
+  // The game's items in localStorage, by key.
+  function storeItems() {
+    var items = {};
+    try {
+      for (var i = 0; i < window.localStorage.length; ++i) {
+        var key = window.localStorage.key(i);
+        if (key.indexOf(storePrefix) === 0) {
+          items[key] = window.localStorage.getItem(key);
+        }
+      }
+    } catch (error) {
+      log('W/Page: the browser gives no localStorage: ' + error);
+    }
+    return items;
+  }
+  // What earlier visits left, for the report.
+  var storeAtStart = storeItems();
+
   function storeGet(key) {
     try {
       return window.localStorage.getItem(key);
@@ -437,6 +456,8 @@
         firstFrameMilliseconds: firstFrameAt,
         log: logLines,
         files: listFiles('/data'),
+        storeAtStart: storeAtStart,
+        store: storeItems(),
       };
       report('end', JSON.stringify(outcome)).then(function () {
         document.title = error ? 'Tinselfit: error: ' + error : 'Tinselfit: done';

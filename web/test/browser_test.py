@@ -39,6 +39,8 @@ COMPARED_SHOTS = ['10-splash', '11-main-menu', '20-cloth-on-table', '20-ironed',
                   '40-dress-up']
 FINISHED_CLOTH = 'cloth_pass_dressup.png'
 SHARE_PICTURE = 'Image_Save.png'
+# Written into the store at every launch.
+STORE_KEY_AT_LAUNCH = 'tinselfit:Scale_Ratio'
 # A picture on the splash screen, corrupted in the pack served for the bad-input run.
 CORRUPTED_PICTURE = 'splash_pomvale_portarit.png'
 PLACEHOLDER_MAGENTA = (255, 0, 255)
@@ -316,6 +318,8 @@ def main():
     checks.check('a reload keeps ' + FINISHED_CLOTH,
                  end is not None and end['error'] == '' and files.get(FINISHED_CLOTH, 0) > 0,
                  str(files) if end else 'no report')
+    kept = {} if end is None else end['storeAtStart']
+    checks.check('a reload keeps the store', STORE_KEY_AT_LAUNCH in kept, str(kept))
 
     # A corrupt picture in the pack: the placeholder shows and the game goes on.
     end, _ = run_page(chromium, os.path.join(work, 'profile-broken'),
@@ -328,6 +332,9 @@ def main():
         ok = magenta > 1000
         detail = '%d placeholder-magenta pixels on the splash screen' % magenta
     checks.check('a corrupt picture shows the placeholder', ok, detail)
+    checks.check('a new browser profile starts with an empty store',
+                 end is not None and end['storeAtStart'] == {} and STORE_KEY_AT_LAUNCH in
+                 end['store'], '' if end is None else str(end['storeAtStart']))
 
     # No WebGL: a clear message instead of a blank canvas.
     end, _ = run_page(chromium, os.path.join(work, 'profile-nogl'),
