@@ -542,6 +542,7 @@
     },
   };
   window.tinselfitShots = shots;
+  window.tinselfitLog = logLines;
 
   var args = [];
   if (params.has('demo')) {

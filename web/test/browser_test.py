@@ -10,6 +10,7 @@ sizes, the time to the first frame and the busiest dress-up frame's time, web ag
 """
 
 import argparse
+import fcntl
 import gzip
 import http.server
 import json
@@ -136,9 +137,7 @@ def find_chromium():
     return None
 
 
-def run_page(chromium, profile, url, reports, extra_flags=()):
-    """Opens the page headless until it reports its end; returns the report and seconds taken."""
-    reports.reset()
+def browser_flags(profile):
     flags = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
              '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
              '--disable-component-update', '--disable-sync', '--disable-quic',
@@ -148,8 +147,14 @@ def run_page(chromium, profile, url, reports, extra_flags=()):
     if hasattr(os, 'geteuid') and os.geteuid() == 0:
         # Chromium's sandbox refuses to run as root; the project's users are not root.
         flags.append('--no-sandbox')
+    return flags
+
+
+def run_page(chromium, profile, url, reports, extra_flags=()):
+    """Opens the page headless until it reports its end; returns the report and seconds taken."""
+    reports.reset()
     started = time.monotonic()
-    browser = subprocess.Popen([chromium, *flags, *extra_flags, url], stdout=subprocess.DEVNULL,
+    browser = subprocess.Popen([chromium, *browser_flags(profile), *extra_flags, url], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL, start_new_session=True)
     try:
         end = reports.wait_for_end(RUN_TIMEOUT_SECONDS)
@@ -161,6 +166,132 @@ def run_page(chromium, profile, url, reports, extra_flags=()):
             os.killpg(browser.pid, signal.SIGKILL)
             browser.wait()
     return end, time.monotonic() - started
+
+
+class DevToolsPipe:
+    """Chromium driven through its DevTools protocol on a pipe (fds 3 and 4 of the browser)."""
+
+    def __init__(self, chromium, flags, url):
+        to_browser_read, self.to_browser = os.pipe()
+        self.from_browser, from_browser_write = os.pipe()
+
+        def child_fds():
+            # Above the two targets first, so that neither dup2 overwrites the other pipe.
+            reading = fcntl.fcntl(to_browser_read, fcntl.F_DUPFD, 10)
+            writing = fcntl.fcntl(from_browser_write, fcntl.F_DUPFD, 10)
+            os.dup2(reading, 3)
+            os.dup2(writing, 4)
+
+        self.process = subprocess.Popen(
+            [chromium, *flags, '--remote-debugging-pipe', url], stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, pass_fds=(3, 4), preexec_fn=child_fds,
+            start_new_session=True)
+        os.close(to_browser_read)
+        os.close(from_browser_write)
+        self.buffer = b''
+        self.next_id = 0
+        targets = self.call('Target.getTargets')['targetInfos']
+        page = next(t for t in targets if t['type'] == 'page')
+        self.session = self.call('Target.attachToTarget', targetId=page['targetId'],
+                                 flatten=True)['sessionId']
+
+    def call(self, method, session=None, **params):
+        self.next_id += 1
+        message = {'id': self.next_id, 'method': method, 'params': params}
+        if session:
+            message['sessionId'] = session
+        os.write(self.to_browser, json.dumps(message).encode() + b'\0')
+        while True:
+            while b'\0' not in self.buffer:
+                chunk = os.read(self.from_browser, 65536)
+                if not chunk:
+                    raise RuntimeError('the browser closed its DevTools pipe')
+                self.buffer += chunk
+            text, self.buffer = self.buffer.split(b'\0', 1)
+            reply = json.loads(text)
+            if reply.get('id') == self.next_id:
+                if 'error' in reply:
+                    raise RuntimeError(method + ': ' + reply['error'].get('message', ''))
+                return reply.get('result', {})
+
+    def page(self, method, **params):
+        return self.call(method, session=self.session, **params)
+
+    def evaluate(self, expression):
+        result = self.page('Runtime.evaluate', expression=expression, returnByValue=True)
+        return result.get('result', {}).get('value')
+
+    def wait_for(self, expression, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if self.evaluate(expression):
+                return True
+            time.sleep(0.2)
+        return False
+
+    def close(self):
+        os.killpg(self.process.pid, signal.SIGTERM)
+        try:
+            self.process.wait(20)
+        except subprocess.TimeoutExpired:
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+        os.close(self.to_browser)
+        os.close(self.from_browser)
+
+
+def scene_shown(browser, scene, seconds=30):
+    return browser.wait_for('window.tinselfitLog && window.tinselfitLog.indexOf(%s) >= 0' %
+                            json.dumps('I/Scene: ' + scene), seconds)
+
+
+def play_with_pointer_and_keys(chromium, profile, url, checks):
+    """The player's own game: a click, two fingers with one cancelled, and Escape."""
+    browser = DevToolsPipe(chromium, browser_flags(profile), url)
+    try:
+        checks.check('the player\'s game starts on the splash screen',
+                     scene_shown(browser, 'SplashActivity', 60))
+        # The same point as the demo's first tap, in CSS pixels of the fitted canvas.
+        box = browser.evaluate('(function () { var r = document.getElementById("canvas")'
+                               '.getBoundingClientRect(); return [r.left, r.top, r.width, '
+                               'r.height]; })()')
+
+        def at(x, y):
+            return box[0] + x / 768.0 * box[2], box[1] + (1024.0 - y) / 1024.0 * box[3]
+
+        def click(x, y):
+            cx, cy = at(x, y)
+            for kind in ('mousePressed', 'mouseReleased'):
+                browser.page('Input.dispatchMouseEvent', type=kind, x=cx, y=cy, button='left',
+                             clickCount=1)
+
+        time.sleep(0.6)
+        # Two fingers down, one on the play button, which acts where a touch ends; then the
+        # browser cancels them: that is no tap, so the splash screen stays.
+        first, second = at(398, 177), at(400, 600)
+        browser.page('Input.dispatchTouchEvent', type='touchStart', touchPoints=[
+            {'x': first[0], 'y': first[1], 'id': 1}, {'x': second[0], 'y': second[1], 'id': 2}])
+        browser.page('Input.dispatchTouchEvent', type='touchCancel', touchPoints=[])
+        checks.check('a cancelled touch on the play button is no tap',
+                     not scene_shown(browser, 'HelloWorld', 3))
+        click(398, 177)
+        checks.check('a click on the splash screen\'s play button opens the main menu',
+                     scene_shown(browser, 'HelloWorld'))
+        time.sleep(1.5)
+        click(128, 425)
+        checks.check('a click on the main menu\'s play button opens the cloth selection',
+                     scene_shown(browser, 'Tailorview'))
+        time.sleep(1.5)
+        for kind in ('rawKeyDown', 'keyUp'):
+            browser.page('Input.dispatchKeyEvent', type=kind, key='Escape', code='Escape',
+                         windowsVirtualKeyCode=27)
+        checks.check('Escape is the back key: the cloth selection goes back to the main menu',
+                     browser.wait_for('window.tinselfitLog.lastIndexOf("I/Scene: HelloWorld") >'
+                                      ' window.tinselfitLog.indexOf("I/Scene: Tailorview")', 30))
+        scrolled = browser.evaluate('window.scrollX + window.scrollY')
+        checks.check('the page never scrolls', scrolled == 0, 'scrolled by %s' % scrolled)
+    finally:
+        browser.close()
 
 
 def corrupt_pack(web_dir, name):
@@ -335,6 +466,10 @@ def main():
     checks.check('a new browser profile starts with an empty store',
                  end is not None and end['storeAtStart'] == {} and STORE_KEY_AT_LAUNCH in
                  end['store'], '' if end is None else str(end['storeAtStart']))
+
+    # The player's own game, with a real mouse, fingers and keys.
+    play_with_pointer_and_keys(chromium, os.path.join(work, 'profile-play'),
+                               base + 'index.html', checks)
 
     # No WebGL: a clear message instead of a blank canvas.
     end, _ = run_page(chromium, os.path.join(work, 'profile-nogl'),
