@@ -85,13 +85,7 @@ void Tailorview::build() {
 }
 
 ThumbnailPanel Tailorview::panel() const {
-    return {.places = kThumbnailPlaces,
-            .thumbnails = thumbnails_,
-            .forwardButton = pageForwardButton_,
-            .backButton = pageBackButton_,
-            .xScale = xScale,
-            .yScale = yScale,
-            .uiScale = uiScale()};
+    return thumbnailPanel(kThumbnailPlaces, thumbnails_);
 }
 
 void Tailorview::nextbutton_action() {

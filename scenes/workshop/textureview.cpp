@@ -85,13 +85,7 @@ void textureview::build() {
 }
 
 ThumbnailPanel textureview::panel() const {
-    return {.places = kThumbnailPlaces,
-            .thumbnails = thumbnails_,
-            .forwardButton = pageForwardButton_,
-            .backButton = pageBackButton_,
-            .xScale = xScale,
-            .yScale = yScale,
-            .uiScale = uiScale()};
+    return thumbnailPanel(kThumbnailPlaces, thumbnails_);
 }
 
 void textureview::nextbutton_action() {

@@ -33,6 +33,17 @@ void WorkshopFrame::addPageButtons(std::function<void()> forward, std::function<
                                 kPageButtonZ, std::move(back));
 }
 
+ThumbnailPanel WorkshopFrame::thumbnailPanel(const ThumbnailPlaces& places,
+                                             std::span<engine::Sprite* const> thumbnails) const {
+    return {.places = places,
+            .thumbnails = thumbnails,
+            .forwardButton = pageForwardButton_,
+            .backButton = pageBackButton_,
+            .xScale = xScale,
+            .yScale = yScale,
+            .uiScale = uiScale()};
+}
+
 void WorkshopFrame::addPanelLight() {
     engine::Sprite* light = addFullScaleSprite("panellight1.png", 366.0f, 199.0f, 0);
     light->runAction(engine::repeatForever(engine::animate(

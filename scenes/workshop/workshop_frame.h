@@ -2,10 +2,12 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "common/scene_frame.h"
+#include "common/thumbnail_pages.h"
 #include "engine/geometry.h"
 
 namespace tinselfit {
@@ -34,6 +36,9 @@ class WorkshopFrame : public SceneFrameBase {
     /// kPageForwardPoint, a fifth shorter than it is wide; the back one, which the panel places
     /// when it shows its first page.
     void addPageButtons(std::function<void()> forward, std::function<void()> back);
+    /// The panel of `thumbnails` in `places`, turned by the page buttons.
+    ThumbnailPanel thumbnailPanel(const ThumbnailPlaces& places,
+                                  std::span<engine::Sprite* const> thumbnails) const;
     /// The light over the thumbnail panel at design (366, 199), z 0, cycling its three pictures
     /// a second each for ever.
     void addPanelLight();
