@@ -32,7 +32,7 @@ WebSession::~WebSession() {
 void WebSession::start() {
     tinselfit::PlatformSetup setup;
     setup.renderer = renderer_.get();
-    setup.audio = &audio_;
+    setup.audio = &loggedAudio_;
     setup.host = &host_;
     setup.messageBox = &messageBox_;
     setup.resourceFolders = {resources_};

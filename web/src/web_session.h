@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/gles2_renderer.h"
+#include "engine/recording_audio.h"
 #include "game_controls.h"
 #include "web_audio.h"
 #include "web_host.h"
@@ -58,6 +59,8 @@ class WebSession final : public desktop::GameControls {
     WebHost host_;
     WebMessageBox messageBox_;
     WebAudioBackend audio_;
+    /// Every audio command also goes to the log, as in the other builds.
+    engine::LoggedAudioBackend loggedAudio_{audio_};
     bool paused_ = false;
     bool waitingForContext_ = false;
 };

@@ -425,6 +425,14 @@ def main():
     checks.check('host calls logged', any('AndroidJNI.SaveImageAndroidJNI(Image_Save.png)' in
                                           line for line in host_lines),
                  '%d I/Host lines' % len(host_lines))
+    native_log = os.path.join(native_shots, 'demo.log')
+    if os.path.exists(native_log):
+        native_audio = [line.strip() for line in open(native_log) if line.startswith('I/Audio: ')]
+        web_audio = [line for line in end['log'] if line.startswith('I/Audio: ')]
+        checks.check('the page plays the sounds and volumes the native runner plays',
+                     web_audio == native_audio and len(web_audio) > 0,
+                     '%d audio commands in the page, %d native' % (len(web_audio),
+                                                                  len(native_audio)))
     files = {entry['name']: entry['size'] for entry in end['files']}
     checks.check('the finished cloth is written', files.get(FINISHED_CLOTH, 0) > 0,
                  str(files))
