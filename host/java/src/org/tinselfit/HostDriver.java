@@ -16,7 +16,8 @@ import org.tinselfit.engine.EngineRenderer;
  * message boxes, the audio commands and the preferences written.
  *
  * <p>Arguments: library path, resource folder, writable folder, tracking identifier, and the
- * screen classes that exist, comma-separated.
+ * screen classes that exist, comma-separated; then "--without-host-classes" on a class path that
+ * holds none of the classes the library calls, for a short play that checks nothing itself.
  */
 public final class HostDriver {
     private static final int WIDTH = 768;
@@ -36,6 +37,10 @@ public final class HostDriver {
             System.exit(2);
         }
         System.load(args[0]);
+        if (args.length > 5 && args[5].equals("--without-host-classes")) {
+            playWithoutHostClasses(args[1], args[2]);
+            return;
+        }
         Set<String> scenes = new HashSet<>(Arrays.asList(args[4].split(",")));
 
         // What an earlier run left in the host's preferences.
@@ -156,6 +161,31 @@ public final class HostDriver {
             System.exit(1);
         }
         System.out.println("JVM host: all checks passed");
+    }
+
+    /**
+     * The splash screen, the main menu, the cloth selection and back, the back key, pause and
+     * resume, and a second surface, through the renderer's natives alone: every call the library
+     * makes finds no class. run_jvm_host_without_classes.cmake reads the log.
+     */
+    private static void playWithoutHostClasses(String resources, String writable) {
+        EngineRenderer.nativeSetFolders(resources, writable);
+        EngineRenderer.nativeInit(WIDTH, HEIGHT);
+        frames(10);
+        tap(398, 177);
+        frames(2);
+        tap(128, 425);
+        frames(70);
+        EngineRenderer.nativeKeyBack();
+        frames(2);
+        EngineRenderer.nativeKeyBack();
+        EngineRenderer.nativeOnPause();
+        frames(3);
+        EngineRenderer.nativeOnResume();
+        frames(3);
+        EngineRenderer.nativeInit(WIDTH, HEIGHT);
+        frames(5);
+        System.out.println("JVM host without its classes: played to the end");
     }
 
     /**
