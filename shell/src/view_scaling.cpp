@@ -1,5 +1,6 @@
 #include "shell/view_scaling.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/actions.h"
@@ -11,6 +12,7 @@
 #include "shell/demo_class.h"
 #include "shell/game_log.h"
 #include "shell/globals.h"
+#include "shell/quoted_text.h"
 #include "shell/store_keys.h"
 
 namespace tinselfit {
@@ -20,7 +22,7 @@ constexpr float kScaleSeconds = 0.5f;
 /// The host's percentage of the screen height: 1 to 100 leave the game room on the screen.
 constexpr int kWholeScreenPercent = 100;
 /// The text shown in log lines about an odd host text is cut to this many bytes.
-constexpr int kLoggedTextBytes = 64;
+constexpr std::size_t kLoggedTextBytes = 64;
 
 }  // namespace
 
@@ -63,23 +65,22 @@ void scaleViewFromHost(const std::string& text) {
     const std::optional<HostInteger> number = parseHostInteger(text);
     if (!number) {
         engine::logf(engine::LogLevel::Warn, kGameLogTag,
-                     "ScaleMyView: \"%.*s\" holds no number; the view keeps its scale",
-                     kLoggedTextBytes, text.c_str());
+                     "ScaleMyView: %s holds no number; the view keeps its scale",
+                     quotedForLog(text, kLoggedTextBytes).c_str());
         return;
     }
     if (number->value < 1) {
         // Zero would squeeze the game to nothing; a negative share would turn it upside down.
         engine::logf(engine::LogLevel::Warn, kGameLogTag,
-                     "ScaleMyView: \"%.*s\" leaves the game no room; the view keeps its scale",
-                     kLoggedTextBytes, text.c_str());
+                     "ScaleMyView: %s leaves the game no room; the view keeps its scale",
+                     quotedForLog(text, kLoggedTextBytes).c_str());
         return;
     }
     if (number->value > kWholeScreenPercent) {
         // The game would grow past the screen's edge and lose its top or bottom.
         engine::logf(engine::LogLevel::Warn, kGameLogTag,
-                     "ScaleMyView: \"%.*s\" is more than the whole screen; the view keeps its "
-                     "scale",
-                     kLoggedTextBytes, text.c_str());
+                     "ScaleMyView: %s is more than the whole screen; the view keeps its scale",
+                     quotedForLog(text, kLoggedTextBytes).c_str());
         return;
     }
     ScalePixels = static_cast<float>(static_cast<std::int64_t>(number->value) - 1);

@@ -108,6 +108,33 @@ TEST_F(ScaleMyViewTest, ATextWithoutANumberChangesNothing) {
     EXPECT_FLOAT_EQ(scaleRatio(), 1.0f);
 }
 
+struct ForgedLineCase {
+    const char* text;
+    const char* line;
+};
+
+// A host text that holds a line break or a terminal's control sequence stays inside its quotes
+// on the warning's one line, and cannot pass for a line the game or the host wrote.
+TEST_F(ScaleMyViewTest, AnOddTextIsLoggedEscapedOnOneLine) {
+    const ForgedLineCase cases[] = {
+        {"abc\nI/tinselfit: 90 View Scale",
+         R"(W/tinselfit: ScaleMyView: "abc\nI/tinselfit: 90 View Scale" holds no number; )"
+         "the view keeps its scale"},
+        {"150\r\nE/JNI: forged",
+         R"(W/tinselfit: ScaleMyView: "150\r\nE/JNI: forged" is more than the whole screen; )"
+         "the view keeps its scale"},
+        {"-5\x1b[2J\t\"\\\x7f",
+         R"(W/tinselfit: ScaleMyView: "-5\x1b[2J\t\"\\\x7f" leaves the game no room; )"
+         "the view keeps its scale"},
+    };
+    for (const ForgedLineCase& c : cases) {
+        ScaleMyView(c.text);
+        EXPECT_THAT(gameLines(), ElementsAre(c.line));
+    }
+    EXPECT_EQ(runningScene().scaleY(), 1.0f);
+    EXPECT_FLOAT_EQ(scaleRatio(), 1.0f);
+}
+
 struct KeptViewCase {
     const char* text;
     bool barAtBottom;
