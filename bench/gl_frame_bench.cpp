@@ -22,6 +22,7 @@
 #include "engine/gles2_renderer.h"
 #include "engine/image.h"
 #include "engine/texture.h"
+#include "raw_gl_floor.h"
 
 namespace {
 
@@ -245,60 +246,12 @@ void BM_EngineFrame(benchmark::State& state) {
 
 // The raw floor: the same vertices, built once, drawn with the fewest GL calls.
 
-struct RawVertex {
-    float x, y, u, v;
-    std::uint8_t r, g, b, a;
-};
-
-/// c * a / 255 rounded to nearest, as the engine does.
-std::uint8_t premultiplied(std::uint8_t c, std::uint8_t a) {
-    return static_cast<std::uint8_t>((unsigned{c} * a * 2u + 255u) / 510u);
-}
-
-GLuint rawProgram() {
-    const char* vertex = R"(
-attribute vec2 a_position; attribute vec2 a_uv; attribute vec4 a_color;
-uniform vec4 u_drawingToClip; varying vec2 v_uv; varying vec4 v_color;
-void main() {
-    gl_Position = vec4(a_position * u_drawingToClip.xy + u_drawingToClip.zw, 0.0, 1.0);
-    v_uv = a_uv; v_color = a_color;
-})";
-    const char* fragment = R"(
-precision mediump float; uniform sampler2D u_picture; varying vec2 v_uv; varying vec4 v_color;
-void main() { gl_FragColor = texture2D(u_picture, v_uv) * v_color; })";
-    const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glBindAttribLocation(program, 0, "a_position");
-    glBindAttribLocation(program, 1, "a_uv");
-    glBindAttribLocation(program, 2, "a_color");
-    glLinkProgram(program);
-    return program;
-}
+using bench::premultiplied;
+using bench::rawProgram;
+using bench::RawVertex;
 
 GLuint rawTexture(const engine::Texture& texture) {
-    std::vector<std::uint8_t> pixels = texture.pixels().rgba;
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        for (std::size_t k = 0; k < 3; ++k) {
-            pixels[i + k] = premultiplied(pixels[i + k], pixels[i + 3]);
-        }
-    }
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.data());
-    return name;
+    return bench::rawTexture(texture.pixels());
 }
 
 struct RawRun {
@@ -320,23 +273,8 @@ void BM_RawGlFloor(benchmark::State& state) {
     const GLuint atlas = rawTexture(*scene->atlas);
     const GLuint particle = rawTexture(*scene->particle);
 
-    std::vector<RawVertex> vertices;
-    for (const Quad& quad : scene->quads) {
-        const float us[4] = {quad.uv.minX(), quad.uv.maxX(), quad.uv.maxX(), quad.uv.minX()};
-        const float vs[4] = {quad.uv.maxY(), quad.uv.maxY(), quad.uv.minY(), quad.uv.minY()};
-        const Color4B c = quad.color;
-        for (int i = 0; i < 4; ++i) {
-            vertices.push_back({quad.corners[i].x, quad.corners[i].y, us[i], vs[i],
-                                premultiplied(c.r, c.a), premultiplied(c.g, c.a),
-                                premultiplied(c.b, c.a), c.a});
-        }
-    }
-    std::vector<GLushort> indices;
-    for (int q = 0; q < static_cast<int>(scene->quads.size()); ++q) {
-        for (const int corner : {0, 1, 2, 2, 3, 0}) {
-            indices.push_back(static_cast<GLushort>(q * 4 + corner));
-        }
-    }
+    const std::vector<RawVertex> vertices = bench::rawVertices(scene->quads);
+    const std::vector<GLushort> indices = bench::rawIndices(scene->quads.size());
     const RawRun runs[3] = {{backdrop, GL_ONE, GL_ONE_MINUS_SRC_ALPHA, 0, 1},
                             {atlas, GL_ONE, GL_ONE_MINUS_SRC_ALPHA, 1, kSpriteCount},
                             {particle, GL_ONE, GL_ONE, 1 + kSpriteCount, kParticleCount}};
@@ -354,9 +292,7 @@ void BM_RawGlFloor(benchmark::State& state) {
     const auto at = [](std::size_t bytes) {
         return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
     };
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(RawVertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(RawVertex, u)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, at(offsetof(RawVertex, r)));
+    bench::setRawVertexLayout();
     for (GLuint attribute = 0; attribute < 3; ++attribute) {
         glEnableVertexAttribArray(attribute);
     }
@@ -390,9 +326,7 @@ void BM_RawGlFloor(benchmark::State& state) {
     glUseProgram(program);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(RawVertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(RawVertex, u)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, at(offsetof(RawVertex, r)));
+    bench::setRawVertexLayout();
 
     for (auto _ : state) {
         drawFrame();
