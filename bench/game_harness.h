@@ -101,7 +101,7 @@ struct Game {
     std::unique_ptr<engine::EglHeadlessContext> context =
         engine::EglHeadlessContext::create(kWidth, kHeight);
     engine::RecordingAudioBackend audio;
-    desktop::GameSession session{*context, audio, {TINSELFIT_RESOURCES_DIR, data, data}};
+    desktop::GameSession session{*context, audio, {TINSELFIT_RESOURCES_DIR, data, data, {}}};
 };
 
 /// Each iteration's manual time, kept to report the median beside Google Benchmark's mean: on
