@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -33,22 +34,6 @@ double timed(Run run) {
     run();
     glFinish();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void BM_NativeInitToFirstFrame(benchmark::State& state) {
-    QuietLog quiet;
-    engine::ScopedLogSink logScope(quiet);
-    const std::string data = (std::filesystem::temp_directory_path() / "tinselfit-start").string();
-    for (auto _ : state) {
-        const auto context = engine::EglHeadlessContext::create(kWidth, kHeight);
-        engine::RecordingAudioBackend audio(nullptr,
-                                            engine::RecordingAudioBackend::Keeping::Nothing);
-        desktop::GameSession session(*context, audio, {TINSELFIT_RESOURCES_DIR, data, data});
-        state.SetIterationTime(timed([&] {
-            session.start();
-            session.frame();
-        }));
-    }
 }
 
 GLuint compile(GLenum kind, const char* source) {
@@ -93,18 +78,48 @@ void drawSplashInRawGl() {
     }
 }
 
-void BM_RawGlFloor(benchmark::State& state) {
-    for (auto _ : state) {
-        const auto context = engine::EglHeadlessContext::create(kWidth, kHeight);
-        state.SetIterationTime(timed(drawSplashInRawGl));
-    }
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
-BENCHMARK(BM_NativeInitToFirstFrame)
+/// The game's start and the floor alternate in every iteration, each on a fresh context, so
+/// that both see the same machine; the time is the game's, the counters give both medians and
+/// their ratio.
+void BM_NativeInitToFirstFrameAgainstRawFloor(benchmark::State& state) {
+    QuietLog quiet;
+    engine::ScopedLogSink logScope(quiet);
+    const std::string data = (std::filesystem::temp_directory_path() / "tinselfit-start").string();
+    std::vector<double> gameSeconds;
+    std::vector<double> floorSeconds;
+    for (auto _ : state) {
+        {
+            const auto context = engine::EglHeadlessContext::create(kWidth, kHeight);
+            engine::RecordingAudioBackend audio(nullptr,
+                                                engine::RecordingAudioBackend::Keeping::Nothing);
+            desktop::GameSession session(*context, audio,
+                                         {TINSELFIT_RESOURCES_DIR, data, data, {}});
+            const double seconds = timed([&] {
+                session.start();
+                session.frame();
+            });
+            state.SetIterationTime(seconds);
+            gameSeconds.push_back(seconds);
+        }
+        const auto context = engine::EglHeadlessContext::create(kWidth, kHeight);
+        floorSeconds.push_back(timed(drawSplashInRawGl));
+    }
+    const double gameMedian = median(gameSeconds);
+    const double floorMedian = median(floorSeconds);
+    state.counters["game_median_ms"] = gameMedian * 1000.0;
+    state.counters["floor_median_ms"] = floorMedian * 1000.0;
+    state.counters["ratio_to_floor"] = gameMedian / floorMedian;
+}
+
+BENCHMARK(BM_NativeInitToFirstFrameAgainstRawFloor)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
-BENCHMARK(BM_RawGlFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+    ->Iterations(20);
 
 }  // namespace
 
