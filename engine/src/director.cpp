@@ -74,8 +74,7 @@ void Director::applyPendingScene() {
 void Director::startScene(std::unique_ptr<Scene> scene) {
     activeTouches_.clear();
     if (running_) {
-        running_->onExit();
-        running_.reset();
+        endRunningScene();
     }
     running_ = std::move(scene);
     running_->onEnter();
@@ -110,11 +109,21 @@ void Director::advanceSlide(float dt) {
 
 void Director::finishSlide() {
     activeTouches_.clear();
-    running_->onExit();
-    running_.reset();
+    endRunningScene();
     running_ = std::move(incoming_);
     running_->setPosition(incomingHome_);
     announce(*running_);
+}
+
+void Director::endRunningScene() {
+    running_->onExit();
+    running_.reset();
+    // The scene's actions go with it, not at the next update, so that the hook sees what the
+    // scene held let go.
+    actions_.compact();
+    if (sceneEnded_) {
+        sceneEnded_();
+    }
 }
 
 void Director::announce(Scene& scene) {

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/log.h"
+#include "picture_decoding.h"
 
 namespace engine {
 namespace {
@@ -68,6 +69,22 @@ void Texture::releasePixels() const {
     }
     pixels_ = Image{};
     havePixels_ = false;
+}
+
+void Texture::letGo() const {
+    device.reset();
+    if (path_.empty() || placeholder_) {
+        return;
+    }
+    decoding_ = {};
+    pixels_ = Image{};
+    havePixels_ = false;
+}
+
+void Texture::decodeAgainIfLetGo() const {
+    if (!path_.empty() && !havePixels_ && !decoding_.valid() && !device) {
+        decoding_ = decodePngFileOnWorker(path_);
+    }
 }
 
 bool Texture::isPlaceholder() const {

@@ -10,6 +10,7 @@ TextureCache::TextureCache(const Files& files) : files_(files) {}
 
 TexturePtr TextureCache::get(const std::string& name) {
     if (const auto it = textures_.find(name); it != textures_.end()) {
+        it->second->decodeAgainIfLetGo();
         return it->second;
     }
     std::string path = files_.fullPath(name);
@@ -56,6 +57,14 @@ std::vector<std::string> TextureCache::names() const {
 
 void TextureCache::removeAll() {
     textures_.clear();
+}
+
+void TextureCache::letGoOfUnused() {
+    for (const auto& entry : textures_) {
+        if (entry.second.use_count() == 1) {
+            entry.second->letGo();
+        }
+    }
 }
 
 void TextureCache::removeUnused() {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
+#include "engine/actions.h"
 #include "engine/files.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
@@ -127,6 +130,42 @@ TEST_F(TextureCacheTest, PurgingDropsOnlyPicturesThatNoSpriteUses) {
     EXPECT_TRUE(cache().contains("used.png"));
     EXPECT_FALSE(cache().contains("unused.png"));
     EXPECT_EQ(sprite->texture()->name(), "used.png");
+}
+
+// A scene's pictures that the next scene does not show stay cached, but their device copies
+// (and decoded pixels) go as soon as the scene has gone, with the frames its animations held;
+// asked for again, they are read from their files afresh.
+TEST_F(TextureCacheTest, PicturesOfAGoneSceneThatNothingShowsLetGoOfTheirDeviceCopies) {
+    writePicture("shared.png", 8, 8, {255, 0, 0, 255});
+    writePicture("left.png", 8, 8, {0, 255, 0, 255});
+    writePicture("frame.png", 8, 8, {0, 0, 255, 255});
+    const auto sceneShowing = [](const char* name) {
+        auto scene = std::make_unique<Scene>(name);
+        auto* layer = scene->addChild(std::make_unique<Layer>());
+        return std::pair{std::move(scene), layer->addChild(Sprite::create(name))};
+    };
+    auto [first, leftSprite] = sceneShowing("left.png");
+    first->addChild(Sprite::create("shared.png"));
+    leftSprite->runAction(repeatForever(std::make_unique<Animate>(
+        std::vector<TexturePtr>{cache().get("left.png"), cache().get("frame.png")}, 0.1f)));
+    director().runWithScene(std::move(first));
+    step();
+    // What a renderer attaches on first draw.
+    std::map<std::string, std::weak_ptr<void>> deviceCopies;
+    for (const char* name : {"shared.png", "left.png", "frame.png"}) {
+        const TexturePtr texture = cache().get(name);
+        texture->device = std::make_shared<int>(0);
+        deviceCopies[name] = texture->device;
+    }
+
+    director().replaceScene(sceneShowing("shared.png").first);
+    step();
+
+    EXPECT_FALSE(deviceCopies["shared.png"].expired());
+    EXPECT_TRUE(deviceCopies["left.png"].expired());
+    EXPECT_TRUE(deviceCopies["frame.png"].expired());
+    EXPECT_EQ(cache().size(), 3u);
+    EXPECT_EQ(cache().get("frame.png")->pixels().pixel(4, 4), (Color4B{0, 0, 255, 255}));
 }
 
 TEST_F(TextureCacheTest, ResourceFoldersAreSearchedInOrder) {

@@ -140,5 +140,42 @@ TEST_F(FilePicture, DrawnPicturesFromFilesAreNotHeldTwice) {
         << kPixelKilobytes << " kB of pixels";
 }
 
+// A picture that only the cache holds gives its device memory back when the cache lets go of
+// it, and asked for again it draws as before, also after the context is lost.
+TEST_F(FilePicture, PicturesLetGoByTheCacheGiveTheirMemoryBackAndDrawAsBeforeWhenAskedForAgain) {
+    constexpr int kPictures = 8;
+    constexpr int kSide = 1030;
+    constexpr long kPixelKilobytes = long{kPictures} * kSide * kSide * 4 / 1024;
+    for (int i = 0; i < kPictures; ++i) {
+        writePicture("p" + std::to_string(i) + ".png", solidTexture(kBlue, kSide, kSide));
+    }
+    writePicture("quarters.png", quartersTexture(64, 64, kRed, kGreen, kBlue, kYellow));
+    const engine::Files resources({folder.string()}, (folder / "data").string());
+    engine::TextureCache cache(resources);
+    const auto drawn = [&](const std::string& name) {
+        return drawFrame(*renderer, {rectQuad(cache.get(name), {{0, 0}, kDesign})});
+    };
+    for (int i = 0; i < kPictures; ++i) {
+        drawn("p" + std::to_string(i) + ".png");
+    }
+    drawn("quarters.png");
+    const long drawnAll = heldKilobytes();
+
+    cache.letGoOfUnused();
+    drawFrame(*renderer, {});
+
+    EXPECT_LT(heldKilobytes(), drawnAll - kPixelKilobytes / 2);
+    const auto corners = [](const Image& frame) {
+        return std::vector<engine::Color4B>{
+            pixelAtDesign(frame, {100, 900}), pixelAtDesign(frame, {700, 900}),
+            pixelAtDesign(frame, {100, 100}), pixelAtDesign(frame, {700, 100})};
+    };
+    const std::vector<engine::Color4B> expected{kRed, kGreen, kBlue, kYellow};
+    EXPECT_EQ(corners(drawn("quarters.png")), expected);
+    cache.letGoOfUnused();
+    loseAndRebuild();
+    EXPECT_EQ(corners(drawn("quarters.png")), expected);
+}
+
 }  // namespace
 }  // namespace gltest

@@ -31,6 +31,9 @@ class ActionManager {
 
     /// Steps the actions of running nodes by `dt` seconds.
     void update(float dt);
+    /// Destroys the actions removed since the last update, with whatever they hold (a frame
+    /// animation's pictures). Nothing during an update.
+    void compact();
 
   private:
     struct Entry {
@@ -39,7 +42,6 @@ class ActionManager {
         bool removed = false;
     };
     void markRemoved(Entry& entry);
-    void compact();
 
     std::vector<Entry> entries_;
     bool updating_ = false;

@@ -46,6 +46,9 @@ class Director {
     bool isInTransition() const { return incoming_ != nullptr; }
     /// Called each time a scene becomes the running one.
     void setSceneStartedHook(std::function<void(Scene&)> hook) { sceneStarted_ = std::move(hook); }
+    /// Called each time a replaced scene has been destroyed with everything in it, before the
+    /// scene after it draws.
+    void setSceneEndedHook(std::function<void()> hook) { sceneEnded_ = std::move(hook); }
 
     // --- Frame loop -----------------------------------------------------------------------
 
@@ -118,6 +121,7 @@ class Director {
     void advanceSlide(float dt);
     void finishSlide();
     void announce(Scene& scene);
+    void endRunningScene();
     void draw();
     void deliver(Phase phase, const std::vector<TouchInput>& inputs);
     /// Hands a touch that a menu holds to that menu.
@@ -138,6 +142,7 @@ class Director {
     Color4B clearColor_{0, 0, 0, 255};
 
     std::function<void(Scene&)> sceneStarted_;
+    std::function<void()> sceneEnded_;
     std::vector<ActiveTouch> activeTouches_;
     bool touchLimitWarned_ = false;
 

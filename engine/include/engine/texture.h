@@ -34,6 +34,13 @@ class Texture {
     /// Lets go of the pixels of a picture that can be read again from its file; pixels made in
     /// memory stay. For a renderer that has just uploaded them.
     void releasePixels() const;
+    /// Lets go of the device copy, and for a picture that can be read again from its file, of its
+    /// pixels and of a decode not yet collected. For a cache holding a picture that nothing
+    /// shows: the device copy goes with it.
+    void letGo() const;
+    /// Starts decoding again, on a worker, a picture read from a file whose pixels were let go:
+    /// a picture asked for again decodes beside the rest of its scene instead of on first draw.
+    void decodeAgainIfLetGo() const;
     /// True for a picture read from a file, which can be read from it again.
     bool canBeReadAgain() const { return !path_.empty(); }
     /// True for the checkerboard that stands in for a picture that could not be loaded. Waits

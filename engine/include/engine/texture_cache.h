@@ -36,6 +36,9 @@ class TextureCache {
     void removeAll();
     /// Forgets the pictures that nothing but the cache holds.
     void removeUnused();
+    /// The pictures that nothing but the cache holds stay cached but let go of their pixels and
+    /// device copies; asked for again, they are decoded afresh on a worker.
+    void letGoOfUnused();
 
   private:
     const Files& files_;
