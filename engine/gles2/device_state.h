@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,6 +27,10 @@ struct DeviceState {
     std::vector<Gles2RenderTarget*> liveTargets;
     /// The atlas page that small pictures are packed into next, while a picture uses it.
     std::weak_ptr<AtlasPage> openAtlasPage;
+    /// The rows of the picture being uploaded into an atlas page, premultiplied and bordered.
+    std::vector<std::uint8_t> uploadRows;
+    /// Bytes of pictures uploaded since the current pass began.
+    std::size_t uploadedBytes = 0;
 
     bool owns(std::uint64_t nameGeneration) const {
         return rendererAlive && nameGeneration == generation;

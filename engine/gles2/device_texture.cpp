@@ -20,46 +20,102 @@ DeviceTexture* attachedDeviceTexture(const Texture& texture) {
     return static_cast<DeviceTexture*>(texture.device.get());
 }
 
-DeviceTexture* upload(const Texture& texture, const std::shared_ptr<DeviceState>& state,
-                      GlStateCache& cache, GLint maxTextureSize) {
+/// The picture's device texture when it was made in the current context.
+DeviceTexture* currentDeviceTexture(const Texture& texture,
+                                    const std::shared_ptr<DeviceState>& state) {
+    DeviceTexture* attached = attachedDeviceTexture(texture);
+    if (attached != nullptr && attached->state == state &&
+        attached->generation == state->generation) {
+        return attached;
+    }
+    return nullptr;
+}
+
+void attach(const Texture& texture, DeviceTexture* made) {
+    texture.device = std::shared_ptr<void>(made, DeviceTextureDeleter{});
+}
+
+/// The device texture of a picture at `place` in an atlas page, `width` x `height`.
+DeviceTexture* atlasDeviceTexture(const std::shared_ptr<DeviceState>& state, AtlasPlace place,
+                                  int width, int height) {
+    auto* made = new DeviceTexture(state, place.page->name);
+    const auto pageWidth = static_cast<float>(place.page->width);
+    const auto pageHeight = static_cast<float>(place.page->height);
+    made->u0 = static_cast<float>(place.x + 1) / pageWidth;
+    made->v0 = static_cast<float>(place.y + 1) / pageHeight;
+    made->u1 = static_cast<float>(place.x + 1 + width) / pageWidth;
+    made->v1 = static_cast<float>(place.y + 1 + height) / pageHeight;
+    made->x = place.x;
+    made->y = place.y;
+    made->page = std::move(place.page);
+    return made;
+}
+
+/// The picture's pixels, or null (logged) when they cannot be drawn.
+const Image* drawablePixels(const Texture& texture, GLint maxTextureSize) {
     const Image& pixels = texture.pixels();
     if (pixels.empty() || pixels.rgba.size() != static_cast<std::size_t>(pixels.width) *
                                                     static_cast<std::size_t>(pixels.height) * 4) {
         logf(LogLevel::Error, kTag, "picture %s has no pixels; it is not drawn",
              texture.name().c_str());
-        return new DeviceTexture(state, 0);
+        return nullptr;
     }
     if (pixels.width > maxTextureSize || pixels.height > maxTextureSize) {
         logf(LogLevel::Error, kTag,
              "picture %s is %d x %d, above the device's limit of %d; it is not drawn",
              texture.name().c_str(), pixels.width, pixels.height, maxTextureSize);
+        return nullptr;
+    }
+    return &pixels;
+}
+
+DeviceTexture* upload(const Texture& texture, const std::shared_ptr<DeviceState>& state,
+                      GlStateCache& cache, GLint maxTextureSize) {
+    const Image* pixels = drawablePixels(texture, maxTextureSize);
+    if (pixels == nullptr) {
         return new DeviceTexture(state, 0);
     }
-    const std::vector<std::uint8_t> premultiplied = premultipliedCopy(pixels.rgba);
     DeviceTexture* made = nullptr;
     // The scenes' own pictures, read from files, are drawn and let go together with their
     // scene: packed side by side, a scene's many small ones share a few textures and draw calls.
     // Pictures made in memory keep a texture of their own.
-    if (texture.canBeReadAgain() && fitsAtlas(pixels.width, pixels.height, maxTextureSize)) {
+    if (texture.canBeReadAgain() && fitsAtlas(pixels->width, pixels->height, maxTextureSize)) {
         if (std::optional<AtlasPlace> place = packIntoAtlas(
-                state, cache, maxTextureSize, pixels.width, pixels.height, premultiplied.data())) {
-            made = new DeviceTexture(state, place->page->name);
-            const auto side = static_cast<float>(place->page->side);
-            made->u0 = static_cast<float>(place->x + 1) / side;
-            made->v0 = static_cast<float>(place->y + 1) / side;
-            made->u1 = static_cast<float>(place->x + 1 + pixels.width) / side;
-            made->v1 = static_cast<float>(place->y + 1 + pixels.height) / side;
-            made->page = std::move(place->page);
+                state, cache, maxTextureSize, pixels->width, pixels->height, pixels->rgba.data())) {
+            made = atlasDeviceTexture(state, std::move(*place), pixels->width, pixels->height);
         }
     }
     if (made == nullptr) {
-        made = new DeviceTexture(
-            state, createClampedTexture(cache, pixels.width, pixels.height, premultiplied.data()));
+        made =
+            new DeviceTexture(state, createClampedTexture(cache, pixels->width, pixels->height,
+                                                          premultipliedCopy(pixels->rgba).data()));
     }
+    state->uploadedBytes += pixels->rgba.size();
     // The device holds the picture now; a picture read from a file is read again if the
     // context is ever lost, so its decoded pixels need not stay beside the device's copy.
     texture.releasePixels();
     return made;
+}
+
+/// Uploads the picture into the place reserved for it; false when its pixels turned out not to
+/// match the size its file's header gave, or cannot be drawn.
+bool fillReservedPlace(const Texture& texture, DeviceTexture& reserved,
+                       const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
+                       GLint maxTextureSize) {
+    const Image& decoded = texture.pixels();
+    if (decoded.width != texture.width() || decoded.height != texture.height()) {
+        return false;
+    }
+    const Image* pixels = drawablePixels(texture, maxTextureSize);
+    if (pixels == nullptr) {
+        return false;
+    }
+    fillAtlasPlace(state, cache, {reserved.page, reserved.x, reserved.y}, pixels->width,
+                   pixels->height, pixels->rgba.data());
+    state->uploadedBytes += pixels->rgba.size();
+    reserved.awaitingPixels = false;
+    texture.releasePixels();
+    return true;
 }
 
 }  // namespace
@@ -73,14 +129,48 @@ DeviceTexture::~DeviceTexture() {
 const DeviceTexture& deviceTextureFor(const Texture& texture,
                                       const std::shared_ptr<DeviceState>& state,
                                       GlStateCache& cache, GLint maxTextureSize) {
-    if (const DeviceTexture* attached = attachedDeviceTexture(texture);
-        attached != nullptr && attached->state == state &&
-        attached->generation == state->generation) {
-        return *attached;
+    DeviceTexture* current = currentDeviceTexture(texture, state);
+    if (current != nullptr && !current->awaitingPixels) {
+        return *current;
+    }
+    if (current != nullptr && fillReservedPlace(texture, *current, state, cache, maxTextureSize)) {
+        return *current;
     }
     DeviceTexture* made = upload(texture, state, cache, maxTextureSize);
-    texture.device = std::shared_ptr<void>(made, DeviceTextureDeleter{});
+    attach(texture, made);
     return *made;
+}
+
+std::vector<TexturePtr> placeAhead(const std::vector<TexturePtr>& pictures,
+                                   const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
+                                   GLint maxTextureSize) {
+    std::vector<TexturePtr> placing;
+    std::vector<PictureExtent> sizes;
+    for (const TexturePtr& texture : pictures) {
+        if (texture->canBeReadAgain() && currentDeviceTexture(*texture, state) == nullptr &&
+            fitsAtlas(texture->width(), texture->height(), maxTextureSize)) {
+            placing.push_back(texture);
+            sizes.push_back({texture->width(), texture->height()});
+        }
+    }
+    const std::vector<std::optional<AtlasPlace>> places =
+        placeSideBySide(state, cache, maxTextureSize, sizes);
+    std::vector<TexturePtr> placed;
+    for (std::size_t i = 0; i < placing.size(); ++i) {
+        if (places[i]) {
+            DeviceTexture* made =
+                atlasDeviceTexture(state, *places[i], sizes[i].width, sizes[i].height);
+            made->awaitingPixels = true;
+            attach(*placing[i], made);
+            placed.push_back(placing[i]);
+        }
+    }
+    return placed;
+}
+
+bool awaitsPixels(const Texture& texture, const std::shared_ptr<DeviceState>& state) {
+    const DeviceTexture* current = currentDeviceTexture(texture, state);
+    return current != nullptr && current->awaitingPixels;
 }
 
 GLuint createClampedTexture(GlStateCache& cache, int width, int height,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "device_state.h"
 #include "engine/texture.h"
@@ -34,6 +35,11 @@ struct DeviceTexture {
     float v0 = 0.0f;
     float u1 = 1.0f;
     float v1 = 1.0f;
+    /// The corner of its place on the page, border included.
+    int x = 0;
+    int y = 0;
+    /// A place in a page reserved for the picture, whose pixels are not uploaded yet.
+    bool awaitingPixels = false;
 };
 
 /// The picture's device texture in the current context, uploading the picture premultiplied on
@@ -43,6 +49,17 @@ struct DeviceTexture {
 const DeviceTexture& deviceTextureFor(const Texture& texture,
                                       const std::shared_ptr<DeviceState>& state,
                                       GlStateCache& cache, GLint maxTextureSize);
+
+/// Reserves places side by side, in the given order, for those of `pictures` (read from files,
+/// small enough for an atlas) that have no device texture in this context yet, so that pictures
+/// asked for together share pages whenever each is first drawn. Returns the pictures placed,
+/// whose pixels the next `deviceTextureFor` uploads.
+std::vector<TexturePtr> placeAhead(const std::vector<TexturePtr>& pictures,
+                                   const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
+                                   GLint maxTextureSize);
+
+/// True when the picture has a reserved place in this context still waiting for its pixels.
+bool awaitsPixels(const Texture& texture, const std::shared_ptr<DeviceState>& state);
 
 /// Creates a linear, clamped, mipmap-free texture of premultiplied RGBA rows (first row t = 0),
 /// left bound. Null pixels leave its contents undefined.

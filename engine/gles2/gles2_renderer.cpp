@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <type_traits>
 
 #include "device_state.h"
@@ -20,6 +21,11 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "GLES2";
+
+/// Pictures expected but not drawn yet are uploaded, in the order asked for, while a frame has
+/// uploaded less than this: about one of a scene's animation frames. A frame that uploads
+/// nothing else takes one larger picture.
+constexpr std::size_t kAheadBytesPerFrame = 256 * 1024;
 
 /// 16-bit indices reach 65536 vertices: 16384 quads a draw call.
 constexpr int kMaxQuadsPerDraw = 16384;
@@ -41,6 +47,20 @@ void pointAttributesAt(int firstQuad) {
                           byteOffset(base + offsetof(SpriteVertex, u)));
     glVertexAttribPointer(SpriteProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
                           byteOffset(base + offsetof(SpriteVertex, r)));
+}
+
+bool outside(const Quad& quad, Size area) {
+    float left = quad.corners[0].x;
+    float right = left;
+    float bottom = quad.corners[0].y;
+    float top = bottom;
+    for (const Vec2& corner : quad.corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    return right < 0.0f || left > area.width || top < 0.0f || bottom > area.height;
 }
 
 std::vector<GLushort> quadIndices() {
@@ -80,6 +100,11 @@ struct Gles2Renderer::Impl {
     std::vector<DrawCall> drawCalls;
     Pass pass = Pass::None;
     Gles2RenderTarget* passTarget = nullptr;
+    /// The drawing coordinates' extent of the pass.
+    Size passArea;
+    /// Pictures placed ahead whose pixels are to be uploaded before their first draw, in the
+    /// order they were asked for.
+    std::deque<std::weak_ptr<const Texture>> ahead;
     bool lossReported = false;
 
     /// Shaders and buffers in the current context.
@@ -121,6 +146,8 @@ struct Gles2Renderer::Impl {
         finishOpenPass();
         batch.clear();
         pass = kind;
+        passArea = drawingArea;
+        state->uploadedBytes = 0;
         state->deleteQueued();
         cache.reset();
         cache.bindFramebuffer(framebuffer);
@@ -159,8 +186,27 @@ struct Gles2Renderer::Impl {
         passTarget = nullptr;
     }
 
+    /// Uploads the next expected pictures whose decoding is done, within the frame's budget.
+    void uploadAhead() {
+        while (!ahead.empty()) {
+            const TexturePtr next = ahead.front().lock();
+            if (!next || !awaitsPixels(*next, state)) {
+                ahead.pop_front();
+                continue;
+            }
+            const std::size_t bytes = static_cast<std::size_t>(next->width()) *
+                                      static_cast<std::size_t>(next->height()) * 4;
+            if (!next->pixelsReady() ||
+                (state->uploadedBytes > 0 && state->uploadedBytes + bytes > kAheadBytesPerFrame)) {
+                return;
+            }
+            deviceTextureFor(*next, state, cache, maxTextureSize);
+            ahead.pop_front();
+        }
+    }
+
     void drawBatch() {
-        if (batch.vertices().empty() || !program.valid()) {
+        if (!program.valid()) {
             return;
         }
         // Every picture's texture first (uploading any new one), with its runs' texture
@@ -174,6 +220,13 @@ struct Gles2Renderer::Impl {
                 batch.mapRunInto(run, device.u0, device.v0, device.u1, device.v1);
             }
             names.push_back(device.name);
+        }
+        // After the frame's own pictures, before its draws read the pages.
+        if (pass == Pass::Frame) {
+            uploadAhead();
+        }
+        if (batch.vertices().empty()) {
+            return;
         }
         const std::vector<SpriteVertex>& vertices = batch.vertices();
         cache.bindArrayBuffer(vertexBuffer);
@@ -254,6 +307,16 @@ void Gles2Renderer::setSurfaceSize(int width, int height) {
     impl_->surface = {width, height};
 }
 
+void Gles2Renderer::expectPictures(const std::vector<TexturePtr>& pictures) {
+    Impl& r = *impl_;
+    if (pictures.empty() || !r.usable()) {
+        return;
+    }
+    for (const TexturePtr& placed : placeAhead(pictures, r.state, r.cache, r.maxTextureSize)) {
+        r.ahead.push_back(placed);
+    }
+}
+
 void Gles2Renderer::beginFrame(Size designSize, Color4B clear) {
     Impl& r = *impl_;
     if (!r.usable()) {
@@ -268,8 +331,11 @@ void Gles2Renderer::beginFrame(Size designSize, Color4B clear) {
 }
 
 void Gles2Renderer::drawQuad(const Quad& quad) {
-    if (impl_->pass == Pass::Frame || impl_->pass == Pass::Target) {
-        impl_->batch.add(quad);
+    Impl& r = *impl_;
+    // A quad wholly outside the pass shows nothing; leaving it out also keeps it from parting
+    // the draw calls of the quads around it (scenes park sprites far off screen).
+    if ((r.pass == Pass::Frame || r.pass == Pass::Target) && !outside(quad, r.passArea)) {
+        r.batch.add(quad);
     }
 }
 
@@ -342,6 +408,7 @@ void Gles2Renderer::rebuildDeviceState() {
     ++r.state->generation;
     r.state->forgetQueued();
     r.state->openAtlasPage.reset();
+    r.ahead.clear();
     r.program.forget();
     r.vertexBuffer = 0;
     r.indexBuffer = 0;

@@ -56,26 +56,29 @@ void unpremultiplyRow(const std::uint8_t* from, std::uint8_t* to, int width) {
 
 }  // namespace
 
-std::vector<std::uint8_t> premultipliedCopy(const std::vector<std::uint8_t>& straight) {
-    std::vector<std::uint8_t> out(straight.size());
+void premultiplyRow(const std::uint8_t* straight, std::uint8_t* out, int width) {
     constexpr std::uint32_t kAlpha = alphaMask();
-    for (std::size_t i = 0; i + 3 < straight.size(); i += 4) {
+    for (int x = 0; x < width; ++x, straight += 4, out += 4) {
         std::uint32_t word;
-        std::memcpy(&word, straight.data() + i, 4);
+        std::memcpy(&word, straight, 4);
         const std::uint32_t alpha = word & kAlpha;
         if (alpha == kAlpha) {
-            std::memcpy(out.data() + i, &word, 4);
-            continue;
+            std::memcpy(out, &word, 4);
+        } else if (alpha == 0) {
+            std::memset(out, 0, 4);
+        } else {
+            const std::uint8_t a = straight[3];
+            out[0] = premultiplyChannel(straight[0], a);
+            out[1] = premultiplyChannel(straight[1], a);
+            out[2] = premultiplyChannel(straight[2], a);
+            out[3] = a;
         }
-        if (alpha == 0) {
-            continue;
-        }
-        const std::uint8_t a = straight[i + 3];
-        out[i] = premultiplyChannel(straight[i], a);
-        out[i + 1] = premultiplyChannel(straight[i + 1], a);
-        out[i + 2] = premultiplyChannel(straight[i + 2], a);
-        out[i + 3] = a;
     }
+}
+
+std::vector<std::uint8_t> premultipliedCopy(const std::vector<std::uint8_t>& straight) {
+    std::vector<std::uint8_t> out(straight.size());
+    premultiplyRow(straight.data(), out.data(), static_cast<int>(straight.size() / 4));
     return out;
 }
 

@@ -19,6 +19,9 @@ constexpr Color4B premultiply(Color4B c) {
             premultiplyChannel(c.b, c.a), c.a};
 }
 
+/// `width` straight-alpha RGBA pixels to premultiplied ones at `out`.
+void premultiplyRow(const std::uint8_t* straight, std::uint8_t* out, int width);
+
 /// Straight-alpha RGBA to premultiplied RGBA, same row order.
 std::vector<std::uint8_t> premultipliedCopy(const std::vector<std::uint8_t>& straight);
 

@@ -2,71 +2,81 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "device_texture.h"
+#include "premultiplied_pixels.h"
 
 namespace engine {
 namespace {
 
-/// Pages are this wide and high, or the device's largest texture if that is smaller.
+/// Pages are at most this wide and high, or the device's largest texture if that is smaller.
 constexpr GLint kPageSide = 2048;
 /// A picture with its border may take up to this share of a page's side.
 constexpr int kLargestShareOfSide = 2;
 constexpr int kBorder = 1;
+/// The upload rows are kept between uploads up to this size, sparing the allocation and the
+/// fresh memory's page faults at each picture; a larger picture's are let go after it.
+constexpr std::size_t kKeptUploadBytes = std::size_t{1} << 20;
 
 int pageSideFor(GLint maxTextureSize) {
     return std::min(kPageSide, maxTextureSize);
 }
 
-/// The picture with a border of its edge pixels repeated all round.
-std::vector<std::uint8_t> withBorder(int width, int height, const std::uint8_t* rgba) {
+/// Premultiplies the picture into `padded` with a border of its edge pixels repeated all round,
+/// in one pass over its pixels.
+void premultiplyWithBorder(int width, int height, const std::uint8_t* straight,
+                           std::vector<std::uint8_t>& padded) {
     const int paddedWidth = width + 2 * kBorder;
     const int paddedHeight = height + 2 * kBorder;
-    std::vector<std::uint8_t> padded(static_cast<std::size_t>(paddedWidth) * paddedHeight * 4);
-    for (int y = 0; y < paddedHeight; ++y) {
-        const int sourceY = std::clamp(y - kBorder, 0, height - 1);
-        const std::uint8_t* source = rgba + static_cast<std::size_t>(sourceY) * width * 4;
-        std::uint8_t* row = padded.data() + static_cast<std::size_t>(y) * paddedWidth * 4;
-        std::memcpy(row, source, 4);
-        std::memcpy(row + kBorder * 4, source, static_cast<std::size_t>(width) * 4);
+    const std::size_t rowBytes = static_cast<std::size_t>(paddedWidth) * 4;
+    padded.resize(rowBytes * static_cast<std::size_t>(paddedHeight));
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = padded.data() + static_cast<std::size_t>(y + kBorder) * rowBytes;
+        premultiplyRow(straight + static_cast<std::size_t>(y) * width * 4, row + kBorder * 4,
+                       width);
+        std::memcpy(row, row + kBorder * 4, 4);
         std::memcpy(row + static_cast<std::size_t>(kBorder + width) * 4,
-                    source + static_cast<std::size_t>(width - 1) * 4, 4);
+                    row + static_cast<std::size_t>(width) * 4, 4);
     }
-    return padded;
-}
-
-/// Room for `width` x `height` on the page's top shelf, or on a new shelf above it.
-std::optional<AtlasPlace> roomOn(const std::shared_ptr<AtlasPage>& page, int width, int height) {
-    AtlasPage& p = *page;
-    if (p.cursorX + width > p.side) {
-        p.shelfY += p.shelfHeight;
-        p.cursorX = 0;
-        p.shelfHeight = 0;
-    }
-    if (p.cursorX + width > p.side || p.shelfY + std::max(p.shelfHeight, height) > p.side) {
-        return std::nullopt;
-    }
-    AtlasPlace place{page, p.cursorX, p.shelfY};
-    p.cursorX += width;
-    p.shelfHeight = std::max(p.shelfHeight, height);
-    return place;
+    std::memcpy(padded.data(), padded.data() + rowBytes, rowBytes);
+    std::memcpy(padded.data() + static_cast<std::size_t>(paddedHeight - 1) * rowBytes,
+                padded.data() + static_cast<std::size_t>(paddedHeight - 2) * rowBytes, rowBytes);
 }
 
 std::shared_ptr<AtlasPage> newPage(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
-                                   int side) {
+                                   int width, int height) {
     // Undefined until pictures are packed: only packed places and their borders are sampled.
-    const GLuint name = createClampedTexture(cache, side, side, nullptr);
+    const GLuint name = createClampedTexture(cache, width, height, nullptr);
     if (name == 0) {
         return nullptr;
     }
-    return std::make_shared<AtlasPage>(state, name, side);
+    return std::make_shared<AtlasPage>(state, name, width, height);
 }
 
 }  // namespace
 
-AtlasPage::AtlasPage(std::shared_ptr<DeviceState> owner, GLuint textureName, int pageSide)
-    : state(std::move(owner)), generation(state->generation), name(textureName), side(pageSide) {}
+std::optional<std::pair<int, int>> Shelves::place(int blockWidth, int blockHeight) {
+    if (cursorX + blockWidth > width) {
+        shelfY += shelfHeight;
+        cursorX = 0;
+        shelfHeight = 0;
+    }
+    if (cursorX + blockWidth > width || shelfY + std::max(shelfHeight, blockHeight) > height) {
+        return std::nullopt;
+    }
+    const std::pair<int, int> corner{cursorX, shelfY};
+    cursorX += blockWidth;
+    shelfHeight = std::max(shelfHeight, blockHeight);
+    return corner;
+}
+
+AtlasPage::AtlasPage(std::shared_ptr<DeviceState> owner, GLuint textureName, int pageWidth,
+                     int pageHeight)
+    : state(std::move(owner)),
+      generation(state->generation),
+      name(textureName),
+      width(pageWidth),
+      height(pageHeight) {}
 
 AtlasPage::~AtlasPage() {
     if (state->owns(generation)) {
@@ -79,34 +89,105 @@ bool fitsAtlas(int width, int height, GLint maxTextureSize) {
     return width + 2 * kBorder <= largest && height + 2 * kBorder <= largest;
 }
 
+std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<DeviceState>& state,
+                                                       GlStateCache& cache, GLint maxTextureSize,
+                                                       const std::vector<PictureExtent>& sizes) {
+    std::vector<std::optional<AtlasPlace>> places(sizes.size());
+    std::shared_ptr<AtlasPage> open = state->openAtlasPage.lock();
+    if (open && open->generation != state->generation) {
+        open.reset();
+    }
+    std::size_t i = 0;
+    for (; open && i < sizes.size(); ++i) {
+        const std::optional<std::pair<int, int>> corner =
+            open->shelves.place(sizes[i].width + 2 * kBorder, sizes[i].height + 2 * kBorder);
+        if (!corner) {
+            break;
+        }
+        places[i] = AtlasPlace{open, corner->first, corner->second};
+    }
+    // The rest are laid out first, so that each new page is made only as high as its pictures
+    // need: a driver may clear a texture's whole memory when it is made.
+    struct Layout {
+        Shelves shelves;
+        std::vector<std::size_t> pictures;
+        std::vector<std::pair<int, int>> corners;
+    };
+    const int side = pageSideFor(maxTextureSize);
+    std::vector<Layout> layouts;
+    for (; i < sizes.size(); ++i) {
+        const int width = sizes[i].width + 2 * kBorder;
+        const int height = sizes[i].height + 2 * kBorder;
+        std::optional<std::pair<int, int>> corner;
+        if (!layouts.empty()) {
+            corner = layouts.back().shelves.place(width, height);
+        }
+        if (!corner) {
+            layouts.push_back({Shelves(side, side), {}, {}});
+            corner = layouts.back().shelves.place(width, height);
+        }
+        layouts.back().pictures.push_back(i);
+        layouts.back().corners.push_back(*corner);
+    }
+    for (Layout& layout : layouts) {
+        const int height = layout.shelves.usedHeight();
+        const std::shared_ptr<AtlasPage> page = newPage(state, cache, side, height);
+        if (!page) {
+            continue;
+        }
+        // What is left of its top shelf takes later pictures no higher than the shelf.
+        layout.shelves.height = height;
+        page->shelves = layout.shelves;
+        state->openAtlasPage = page;
+        for (std::size_t k = 0; k < layout.pictures.size(); ++k) {
+            places[layout.pictures[k]] =
+                AtlasPlace{page, layout.corners[k].first, layout.corners[k].second};
+        }
+    }
+    return places;
+}
+
+void fillAtlasPlace(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
+                    const AtlasPlace& place, int width, int height,
+                    const std::uint8_t* straightRgba) {
+    std::vector<std::uint8_t>& rows = state->uploadRows;
+    premultiplyWithBorder(width, height, straightRgba, rows);
+    cache.bindTexture(place.page->name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, width + 2 * kBorder, height + 2 * kBorder,
+                    GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    if (rows.capacity() > kKeptUploadBytes) {
+        std::vector<std::uint8_t>().swap(rows);
+    }
+}
+
 std::optional<AtlasPlace> packIntoAtlas(const std::shared_ptr<DeviceState>& state,
                                         GlStateCache& cache, GLint maxTextureSize, int width,
-                                        int height, const std::uint8_t* premultipliedRgba) {
+                                        int height, const std::uint8_t* straightRgba) {
     const int paddedWidth = width + 2 * kBorder;
     const int paddedHeight = height + 2 * kBorder;
     std::shared_ptr<AtlasPage> page = state->openAtlasPage.lock();
     if (page && page->generation != state->generation) {
         page.reset();
     }
-    std::optional<AtlasPlace> place;
+    std::optional<std::pair<int, int>> corner;
     if (page) {
-        place = roomOn(page, paddedWidth, paddedHeight);
+        corner = page->shelves.place(paddedWidth, paddedHeight);
     }
-    if (!place) {
-        page = newPage(state, cache, pageSideFor(maxTextureSize));
+    if (!corner) {
+        const int side = pageSideFor(maxTextureSize);
+        page = newPage(state, cache, side, side);
         if (!page) {
             return std::nullopt;
         }
+        page->shelves = Shelves(side, side);
         state->openAtlasPage = page;
-        place = roomOn(page, paddedWidth, paddedHeight);
-        if (!place) {
+        corner = page->shelves.place(paddedWidth, paddedHeight);
+        if (!corner) {
             return std::nullopt;
         }
     }
-    const std::vector<std::uint8_t> padded = withBorder(width, height, premultipliedRgba);
-    cache.bindTexture(page->name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, place->x, place->y, paddedWidth, paddedHeight, GL_RGBA,
-                    GL_UNSIGNED_BYTE, padded.data());
+    const AtlasPlace place{page, corner->first, corner->second};
+    fillAtlasPlace(state, cache, place, width, height, straightRgba);
     return place;
 }
 

@@ -5,18 +5,36 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "device_state.h"
 #include "gl_state_cache.h"
 
 namespace engine {
 
-/// One large texture into which small pictures are packed on shelves, left to right and
-/// bottom to top, so that the many small pictures of a scene draw in few calls. It lives while
-/// a picture packed into it does; its name is queued for deletion when the last one goes,
-/// unless the context it was made in has gone first.
+/// Packs blocks on shelves, left to right and bottom to top, within `width` x `height`.
+struct Shelves {
+    Shelves(int areaWidth, int areaHeight) : width(areaWidth), height(areaHeight) {}
+
+    /// The bottom-left corner of room for `blockWidth` x `blockHeight`, or nothing when the
+    /// area is full.
+    std::optional<std::pair<int, int>> place(int blockWidth, int blockHeight);
+    int usedHeight() const { return shelfY + shelfHeight; }
+
+    int width;
+    int height;
+    int shelfY = 0;
+    int shelfHeight = 0;
+    int cursorX = 0;
+};
+
+/// One large texture into which small pictures are packed, so that the many small pictures of
+/// a scene draw in few calls. It lives while a picture packed into it does; its name is queued
+/// for deletion when the last one goes, unless the context it was made in has gone first.
 struct AtlasPage {
-    AtlasPage(std::shared_ptr<DeviceState> owner, GLuint textureName, int pageSide);
+    AtlasPage(std::shared_ptr<DeviceState> owner, GLuint textureName, int pageWidth,
+              int pageHeight);
     ~AtlasPage();
     AtlasPage(const AtlasPage&) = delete;
     AtlasPage& operator=(const AtlasPage&) = delete;
@@ -24,13 +42,13 @@ struct AtlasPage {
     std::shared_ptr<DeviceState> state;
     std::uint64_t generation;
     GLuint name;
-    int side;
-    int shelfY = 0;
-    int shelfHeight = 0;
-    int cursorX = 0;
+    int width;
+    int height;
+    /// Room left for more pictures.
+    Shelves shelves{0, 0};
 };
 
-/// Where a picture went: its pixels start one pixel in from (x, y), inside a border of its own
+/// Where a picture goes: its pixels start one pixel in from (x, y), inside a border of its own
 /// edge pixels repeated, so that filtering at its edges never reaches a neighbour.
 struct AtlasPlace {
     std::shared_ptr<AtlasPage> page;
@@ -38,13 +56,32 @@ struct AtlasPlace {
     int y = 0;
 };
 
+struct PictureExtent {
+    int width = 0;
+    int height = 0;
+};
+
 /// Whether a picture this size is packed at all: larger ones keep a texture of their own.
 bool fitsAtlas(int width, int height, GLint maxTextureSize);
 
-/// Packs `width` x `height` premultiplied RGBA rows into the page being filled, or into a new
-/// one when it is full. Nothing when no page can be made. Leaves the page bound.
+/// Places pictures of the given sizes (each fitting an atlas) side by side in their order, from
+/// the page being filled on and then on new pages made no higher than they need, so that
+/// pictures asked for together share pages. Nothing for a picture whose page could not be made.
+/// The places' contents stay undefined until each is filled.
+std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<DeviceState>& state,
+                                                       GlStateCache& cache, GLint maxTextureSize,
+                                                       const std::vector<PictureExtent>& sizes);
+
+/// Uploads `width` x `height` straight-alpha rows into `place`, premultiplied, with its
+/// border. Leaves the page bound.
+void fillAtlasPlace(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
+                    const AtlasPlace& place, int width, int height,
+                    const std::uint8_t* straightRgba);
+
+/// Packs `width` x `height` straight-alpha rows into the page being filled, or into a new one
+/// when it is full, premultiplied. Nothing when no page can be made. Leaves the page bound.
 std::optional<AtlasPlace> packIntoAtlas(const std::shared_ptr<DeviceState>& state,
                                         GlStateCache& cache, GLint maxTextureSize, int width,
-                                        int height, const std::uint8_t* premultipliedRgba);
+                                        int height, const std::uint8_t* straightRgba);
 
 }  // namespace engine

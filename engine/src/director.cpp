@@ -6,11 +6,13 @@
 #include "engine/log.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
+#include "engine/texture_cache.h"
 #include "time_tolerance.h"
 
 namespace engine {
 
-Director::Director(Renderer& renderer) : renderer_(renderer) {}
+Director::Director(Renderer& renderer, TextureCache& textures)
+    : renderer_(renderer), textures_(textures) {}
 
 Director::~Director() {
     pending_.scene.reset();
@@ -151,6 +153,7 @@ void Director::frame(float dt) {
 }
 
 void Director::draw() {
+    renderer_.expectPictures(textures_.takeRequested());
     renderer_.beginFrame(windowSize(), clearColor_);
     const Affine root;
     if (running_) {

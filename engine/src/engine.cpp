@@ -23,7 +23,7 @@ Engine::Engine(Renderer& renderer, MessageBox& messageBox, Files files)
       messageBox_(messageBox),
       files_(std::move(files)),
       textures_(files_),
-      director_(std::make_unique<Director>(renderer)) {
+      director_(std::make_unique<Director>(renderer, textures_)) {
     // Pictures of the scene gone that the next one does not show keep their place in the cache
     // but not their memory: scenes hold many large pictures, and each is read again if asked for.
     director_->setSceneEndedHook([this] { textures_.letGoOfUnused(); });

@@ -1,6 +1,7 @@
 #include "engine/texture.h"
 
 #include <atomic>
+#include <chrono>
 
 #include "engine/log.h"
 #include "picture_decoding.h"
@@ -49,6 +50,14 @@ const Image& Texture::pixels() const {
     return pixels_;
 }
 
+bool Texture::pixelsReady() const {
+    if (havePixels_) {
+        return true;
+    }
+    return decoding_.valid() &&
+           decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void Texture::settle(std::optional<Image> decoded) const {
     havePixels_ = true;
     if (decoded && !decoded->empty()) {
@@ -81,10 +90,12 @@ void Texture::letGo() const {
     havePixels_ = false;
 }
 
-void Texture::decodeAgainIfLetGo() const {
-    if (!path_.empty() && !havePixels_ && !decoding_.valid() && !device) {
-        decoding_ = decodePngFileOnWorker(path_);
+bool Texture::decodeAgainIfLetGo() const {
+    if (path_.empty() || havePixels_ || decoding_.valid() || device) {
+        return false;
     }
+    decoding_ = decodePngFileOnWorker(path_);
+    return true;
 }
 
 bool Texture::isPlaceholder() const {

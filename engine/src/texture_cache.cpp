@@ -10,7 +10,10 @@ TextureCache::TextureCache(const Files& files) : files_(files) {}
 
 TexturePtr TextureCache::get(const std::string& name) {
     if (const auto it = textures_.find(name); it != textures_.end()) {
-        it->second->decodeAgainIfLetGo();
+        // Asked for again after being let go, it is placed and uploaded ahead as a new one.
+        if (it->second->decodeAgainIfLetGo()) {
+            requested_.push_back(it->second);
+        }
         return it->second;
     }
     std::string path = files_.fullPath(name);
@@ -21,6 +24,7 @@ TexturePtr TextureCache::get(const std::string& name) {
         std::future<std::optional<Image>> decoding = decodePngFileOnWorker(path);
         texture = std::make_shared<const Texture>(name, std::move(path), size->width, size->height,
                                                   std::move(decoding));
+        requested_.push_back(texture);
     } else {
         if (warned_.insert(name).second) {
             logf(LogLevel::Warn, "engine", "cannot load picture \"%s\": showing a placeholder",
@@ -53,6 +57,18 @@ std::vector<std::string> TextureCache::names() const {
         names.push_back(entry.first);
     }
     return names;
+}
+
+std::vector<TexturePtr> TextureCache::takeRequested() {
+    std::vector<TexturePtr> live;
+    live.reserve(requested_.size());
+    for (const std::weak_ptr<const Texture>& picture : requested_) {
+        if (TexturePtr held = picture.lock()) {
+            live.push_back(std::move(held));
+        }
+    }
+    requested_.clear();
+    return live;
 }
 
 void TextureCache::removeAll() {

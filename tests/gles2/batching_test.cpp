@@ -88,6 +88,25 @@ TEST_F(HeadlessGl, HundredSpritesOfOneAtlasAreOneDrawCall) {
     EXPECT_EQ(renderer->lastDrawCalls()[0].quadCount, 100);
 }
 
+// Scenes park sprites far off screen: a quad wholly outside the frame shows nothing and does not
+// part the draw calls of the quads around it, while one reaching into the frame is drawn.
+TEST_F(HeadlessGl, QuadsWhollyOutsideTheFrameAreLeftOut) {
+    const TexturePtr red = solidTexture(kRed);
+    const TexturePtr green = solidTexture(kGreen);
+    const Image frame = drawFrame(
+        *renderer, {rectQuad(red, {{10, 10}, {50, 50}}), rectQuad(green, {{-200, 10}, {100, 50}}),
+                    rectQuad(green, {{10, 1100}, {50, 50}}), rectQuad(red, {{70, 10}, {50, 50}}),
+                    rectQuad(green, {{-50, 500}, {100, 50}})});
+
+    std::vector<CallShape> calls;
+    for (const DrawCall& call : renderer->lastDrawCalls()) {
+        calls.push_back({call.texture == red.get() ? 0 : 1, call.blend, call.quadCount});
+    }
+    EXPECT_EQ(calls,
+              (std::vector<CallShape>{{0, BlendMode::normal(), 2}, {1, BlendMode::normal(), 1}}));
+    EXPECT_THAT(pixelAtDesign(frame, {20, 520}), ColorNear(kGreen, 0));
+}
+
 TEST_F(HeadlessGl, MoreQuadsThanOneIndexRangeHoldsAreAllDrawn) {
     // 16-bit indices reach 16384 quads; the rest go out in a second call.
     const TexturePtr red = solidTexture(kRed);

@@ -99,6 +99,43 @@ TEST_F(FilePicture, SmallPicturesFromFilesDrawInOneCallEachShowingItsOwnPixels) 
     }
 }
 
+// An animation's frames are asked for together and first drawn one at a time, seconds apart:
+// placed as they were asked for, each frame shares a page with the pictures asked for beside it,
+// and shows its own pixels whether it was uploaded ahead of its draw or by it.
+TEST_F(FilePicture, PicturesAskedForTogetherDrawTogetherWhenFirstDrawnApart) {
+    // Four of these fill a page.
+    constexpr int kSide = 1000;
+    const std::vector<std::pair<std::string, engine::Color4B>> pictures{{"before.png", kRed},
+                                                                        {"frame1.png", kGreen},
+                                                                        {"frame2.png", kBlue},
+                                                                        {"frame3.png", kYellow},
+                                                                        {"after.png", kWhite}};
+    for (const auto& [name, colour] : pictures) {
+        writePicture(name, solidTexture(colour, kSide, kSide));
+    }
+    const engine::Files resources({folder.string()}, (folder / "data").string());
+    engine::TextureCache cache(resources);
+    std::vector<TexturePtr> asked;
+    for (const auto& picture : pictures) {
+        asked.push_back(cache.get(picture.first));
+    }
+    renderer->expectPictures(cache.takeRequested());
+
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE("animation frame " + std::to_string(frame));
+        const Image shown = drawFrame(*renderer, {rectQuad(asked[0], {{0, 0}, {200, 200}}),
+                                                  rectQuad(asked[frame], {{250, 0}, {200, 200}}),
+                                                  rectQuad(asked[4], {{500, 0}, {200, 200}})});
+        EXPECT_LE(renderer->lastDrawCalls().size(), 2u);
+        EXPECT_THAT(pixelAtDesign(shown, {100, 100}), ColorNear(kRed, 0));
+        EXPECT_THAT(pixelAtDesign(shown, {350, 100}), ColorNear(pictures[frame].second, 0));
+        EXPECT_THAT(pixelAtDesign(shown, {600, 100}), ColorNear(kWhite, 0));
+        // Frames that draw none of them leave time to upload the rest ahead.
+        drawFrame(*renderer, {});
+        drawFrame(*renderer, {});
+    }
+}
+
 // Once drawn, a picture read from a file lives in the device's copy alone, while one made in
 // memory (which cannot be read again) keeps its pixels beside it: the same pictures from files
 // cost at least half their pixels less.

@@ -15,6 +15,7 @@ class Menu;
 class Node;
 class Renderer;
 class Scene;
+class TextureCache;
 
 enum class ResolutionPolicy {
     /// The whole design area is stretched over the whole surface, each axis on its own.
@@ -25,7 +26,8 @@ enum class ResolutionPolicy {
 /// reads a clock: hosts pass the time step in.
 class Director {
   public:
-    explicit Director(Renderer& renderer);
+    /// The renderer is told of the pictures `textures` reads before each frame it draws.
+    Director(Renderer& renderer, TextureCache& textures);
     ~Director();
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
@@ -130,6 +132,7 @@ class Director {
     void destroyDeferred();
 
     Renderer& renderer_;
+    TextureCache& textures_;
     ActionManager actions_;
     Scheduler scheduler_;
 

@@ -31,6 +31,8 @@ class Texture {
     /// Straight-alpha pixels, rows top to bottom. Waits for a decode still running; reads the
     /// file again when the pixels were let go.
     const Image& pixels() const;
+    /// True when `pixels` would not wait: they are decoded and still held.
+    bool pixelsReady() const;
     /// Lets go of the pixels of a picture that can be read again from its file; pixels made in
     /// memory stay. For a renderer that has just uploaded them.
     void releasePixels() const;
@@ -40,7 +42,8 @@ class Texture {
     void letGo() const;
     /// Starts decoding again, on a worker, a picture read from a file whose pixels were let go:
     /// a picture asked for again decodes beside the rest of its scene instead of on first draw.
-    void decodeAgainIfLetGo() const;
+    /// True when it did.
+    bool decodeAgainIfLetGo() const;
     /// True for a picture read from a file, which can be read from it again.
     bool canBeReadAgain() const { return !path_.empty(); }
     /// True for the checkerboard that stands in for a picture that could not be loaded. Waits

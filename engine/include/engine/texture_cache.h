@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -32,6 +33,10 @@ class TextureCache {
     std::vector<std::string> names() const;
     std::size_t size() const { return textures_.size(); }
 
+    /// The pictures read from files since the last call, in the order first asked for, that
+    /// something still holds: for a renderer to place side by side and upload ahead.
+    std::vector<TexturePtr> takeRequested();
+
     /// Forgets every picture; sprites keep showing theirs.
     void removeAll();
     /// Forgets the pictures that nothing but the cache holds.
@@ -44,6 +49,7 @@ class TextureCache {
     const Files& files_;
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_set<std::string> warned_;
+    std::vector<std::weak_ptr<const Texture>> requested_;
 };
 
 }  // namespace engine

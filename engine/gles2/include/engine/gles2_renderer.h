@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// The OpenGL ES 2.0 renderer. Pictures are premultiplied once, when first drawn (uploaded);
+/// The OpenGL ES 2.0 renderer. Pictures are premultiplied once, when uploaded (at their first
+/// draw, or ahead of it for pictures it was told to expect);
 /// colour and opacity travel as premultiplied vertex colours; consecutive quads with the same
 /// picture and blend mode go out as one draw call from one vertex buffer. One shader program
 /// serves sprites and particles. Pictures of any size, linear filtering, no mipmaps.
@@ -26,6 +27,9 @@ class Gles2Renderer final : public Renderer {
 
     /// The viewport of every frame: the design area is stretched over all of it.
     void setSurfaceSize(int width, int height) override;
+    /// Places the small ones of `pictures` side by side in new atlas pages, in their order, and
+    /// uploads them in that order ahead of their first draw, a bounded amount each frame.
+    void expectPictures(const std::vector<TexturePtr>& pictures) override;
     void beginFrame(Size designSize, Color4B clear) override;
     void drawQuad(const Quad& quad) override;
     /// Draws the frame and flushes it to the driver, so a host that presents late or never
