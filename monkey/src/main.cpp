@@ -202,7 +202,9 @@ int main(int argc, char** argv) {
         const auto found = log.sceneStarts().find(std::string(scene.name));
         const long starts = found == log.sceneStarts().end() ? 0 : found->second;
         reached += starts > 0 ? 1 : 0;
-        perScene += " " + std::string(scene.name) + " " + std::to_string(starts);
+        // Appended piece by piece: `" " + std::string(...)` inlined at -O3 draws a false
+        // -Wrestrict from libstdc++'s insert at offset 0.
+        perScene.append(" ").append(scene.name).append(" ").append(std::to_string(starts));
     }
     std::printf("scenes reached: %zu of %zu (starts:%s)\n", reached, sceneCount, perScene.c_str());
     std::printf("log: %ld errors, %ld warnings; host calls: %ld\n",
