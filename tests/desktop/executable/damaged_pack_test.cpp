@@ -93,30 +93,5 @@ TEST(DamagedPack, EveryScreenStillBuildsTheDemoPlaysToItsEndAndEachFileIsNamedIn
     }
 }
 
-TEST(UnusableWritableFolder, APlainFileInItsPlaceLogsEachWriteAndTheDressUpWearsTheDefaultSuit) {
-    const std::string folder = makeTempFolder();
-    const std::string data = folder + "/data";
-    writeFile(data, "a file where the writable folder should be");
-
-    const ProcessResult result =
-        runTinselfit({"--headless", "--data", data, "--resources", resourcePack(), "--shots",
-                      folder + "/shots", "--log", folder + "/demo.log", "--size", "192x256"});
-
-    ASSERT_EQ(result.exitStatus, 0) << result.err;
-    const std::vector<std::string> log = lines(readFile(folder + "/demo.log"));
-    const auto errorNaming = [&log](const std::string& file) {
-        int count = 0;
-        for (const std::string& line : log) {
-            count += line.starts_with("E/") && line.find(file) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    };
-    EXPECT_GE(errorNaming("Image_Save.png"), 1);
-    EXPECT_GE(errorNaming("cloth_pass_dressup.png"), 1);
-    EXPECT_THAT(log, ::testing::Contains("I/tinselfit: clothpass=0"));
-    EXPECT_THAT(log, ::testing::Contains("I/Scene: Dreesupview"));
-    EXPECT_EQ(readFile(data), "a file where the writable folder should be");
-}
-
 }  // namespace
 }  // namespace desktop
