@@ -44,9 +44,11 @@ HeadlessRun playHeadless(const Script& script, SurfaceSize surface, const RunFol
             RunOutcome::failure("no OpenGL ES 2.0 context without a display (EGL); see the log");
         return run;
     }
-    // The log has every command; the run keeps none, however long it is.
+    // The log has every command; the run keeps none, however long it is. Each sound is checked
+    // as the window's player would load it, so a bad one is logged here too.
     engine::RecordingAudioBackend audio(engine::logAudioCommand,
-                                        engine::RecordingAudioBackend::Keeping::Nothing);
+                                        engine::RecordingAudioBackend::Keeping::Nothing,
+                                        engine::RecordingAudioBackend::Checking::SoundFiles);
     GameSession session(*context, audio, folders, [&context] { context->lose(); });
     session.start();
     if (!folders.frameTimes.empty()) {

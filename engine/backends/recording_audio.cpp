@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/log.h"
+#include "sound_header.h"
 
 namespace engine {
 namespace {
@@ -16,12 +17,12 @@ std::string volumeLine(const char* command, float volume) {
 }  // namespace
 
 RecordingAudioBackend::RecordingAudioBackend(std::function<void(const std::string&)> onCommand,
-                                             Keeping keeping)
-    : onCommand_(std::move(onCommand)), keeping_(keeping) {}
+                                             Keeping keeping, Checking checking)
+    : onCommand_(std::move(onCommand)), keeping_(keeping), checking_(checking) {}
 
-unsigned RecordingAudioBackend::playEffect(const std::string& name, const std::string&, bool) {
+unsigned RecordingAudioBackend::playEffect(const std::string& name, const std::string& path, bool) {
     record("playEffect(" + name + ")");
-    return ++lastHandle_;
+    return loads(path) ? ++lastHandle_ : 0;
 }
 
 void RecordingAudioBackend::stopEffect(unsigned handle) {
@@ -32,9 +33,9 @@ void RecordingAudioBackend::stopAllEffects() {
     record("stopAllEffects()");
 }
 
-bool RecordingAudioBackend::playMusic(const std::string& name, const std::string&, bool loop) {
+bool RecordingAudioBackend::playMusic(const std::string& name, const std::string& path, bool loop) {
     record("playMusic(" + name + (loop ? ", loop)" : ", once)"));
-    return true;
+    return loads(path);
 }
 
 void RecordingAudioBackend::setMusicVolume(float volume) {
@@ -52,6 +53,10 @@ void RecordingAudioBackend::record(std::string line) {
     if (keeping_ == Keeping::EveryCommand) {
         commands_.push_back(std::move(line));
     }
+}
+
+bool RecordingAudioBackend::loads(const std::string& path) const {
+    return checking_ == Checking::Nothing || beginsAsPlayableSound(path);
 }
 
 void logAudioCommand(const std::string& command) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/recording_audio.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -151,6 +153,58 @@ TEST(Audio, ARecorderKeepingNothingOnlyHandsEachLineOn) {
     }
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_TRUE(backend.commands().empty());
+}
+
+struct SoundFile {
+    const char* name;
+    std::string bytes;
+    bool plays;
+};
+
+std::string padded(std::string bytes) {
+    bytes.resize(64, '\0');
+    return bytes;
+}
+
+// What a player can load begins as MP3 (an ID3v2 tag or an MPEG audio frame), WAV or Ogg.
+const SoundFile kSoundFiles[] = {
+    {"frame.mp3", padded("\xFF\xFB\x90\x64"), true},
+    {"tagged.mp3", padded("ID3\x04"), true},
+    {"sound.wav", padded(std::string("RIFF\x24\0\0\0WAVEfmt ", 16)), true},
+    {"sound.ogg", padded("OggS"), true},
+    {"text.mp3", "<not a picture, a description or a sound", false},
+    {"empty.mp3", "", false},
+    {"picture.mp3", padded("\x89PNG\r\n\x1A\n"), false},
+    {"cut short.mp3", "\xFF\xFB\x90", false},
+    {"reserved layer.mp3", padded("\xFF\xF9\x90\x64"), false},
+    {"video.wav", padded(std::string("RIFF\x24\0\0\0AVI LIST", 16)), false},
+};
+
+TEST(Audio, ARecorderCheckingSoundFilesPlaysOnlyThoseAPlayerCanLoadAndTheGameLogsEachOtherOnce) {
+    const engine::testing::TempFolder folder;
+    for (const SoundFile& sound : kSoundFiles) {
+        std::ofstream(folder.file(sound.name), std::ios::binary) << sound.bytes;
+    }
+    for (const SoundFile& sound : kSoundFiles) {
+        SCOPED_TRACE(sound.name);
+        engine::CapturingLogSink log;
+        engine::ScopedLogSink scope(log);
+        RecordingAudioBackend backend({}, RecordingAudioBackend::Keeping::EveryCommand,
+                                      RecordingAudioBackend::Checking::SoundFiles);
+        AudioEngine audio(backend,
+                          [&folder](const std::string& name) { return folder.file(name); });
+
+        audio.stopEffect(audio.playEffect(sound.name));
+        audio.playBackgroundMusic(sound.name, true);
+
+        const std::string name = sound.name;
+        const Lines played{"playEffect(" + name + ")", "stopEffect(1)",
+                           "playMusic(" + name + ", loop)"};
+        const Lines refused{"playEffect(" + name + ")", "playMusic(" + name + ", loop)"};
+        const Lines warned{"W/engine: sound " + name + " cannot be loaded; it plays nothing"};
+        EXPECT_EQ(backend.commands(), sound.plays ? played : refused);
+        EXPECT_EQ(log.lines(), sound.plays ? Lines{} : warned);
+    }
 }
 
 }  // namespace

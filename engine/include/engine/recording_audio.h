@@ -16,10 +16,16 @@ class RecordingAudioBackend final : public AudioBackend {
     /// Whether the lines are kept for `commands()`: a run that only hands them on (to the log)
     /// keeps none, so that nothing grows with the run's length.
     enum class Keeping { EveryCommand, Nothing };
+    /// Whether each sound's file is first looked at as a player would load it: one that is
+    /// missing or does not begin as an MP3, WAV or Ogg sound then cannot be loaded (playEffect
+    /// gives 0, playMusic false), and the game logs it. Its command is recorded all the same.
+    /// A run that stands in for a player checks; tests that name sounds without files do not.
+    enum class Checking { Nothing, SoundFiles };
 
     /// `onCommand`, when given, also sees each line as it is recorded.
     explicit RecordingAudioBackend(std::function<void(const std::string&)> onCommand = {},
-                                   Keeping keeping = Keeping::EveryCommand);
+                                   Keeping keeping = Keeping::EveryCommand,
+                                   Checking checking = Checking::Nothing);
 
     unsigned playEffect(const std::string& name, const std::string& path, bool loop) override;
     void stopEffect(unsigned handle) override;
@@ -33,9 +39,11 @@ class RecordingAudioBackend final : public AudioBackend {
 
   private:
     void record(std::string line);
+    bool loads(const std::string& path) const;
 
     std::function<void(const std::string&)> onCommand_;
     Keeping keeping_;
+    Checking checking_;
     std::vector<std::string> commands_;
     unsigned lastHandle_ = 0;
 };

@@ -22,17 +22,20 @@ struct DamagedFile {
 };
 
 // Pictures, particle descriptions and sounds of every screen, some gone and some replaced by
-// bytes that are no picture or description. Each file belongs to one screen only.
+// bytes that are no picture, description or sound. Each file is listed under the first screen
+// that reads it: a sound several screens play is logged once, where it is first played.
 const DamagedFile kDamage[] = {
     {"SplashActivity", "splash_pomvale_portarit.png", Damage::Missing},
     {"SplashActivity", "play_portrait.png", Damage::Corrupt},
     {"HelloWorld", "maincircle.png", Damage::Corrupt},
     {"HelloWorld", "santasnowpartical.plist", Damage::Corrupt},
     {"HelloWorld", "bg_sound1.mp3", Damage::Missing},
+    {"HelloWorld", "button.mp3", Damage::Corrupt},
     {"Tailorview", "panelcolourcloth.png", Damage::Missing},
     {"Tailorview", "hair_star.plist", Damage::Missing},
+    {"Tailorview", "dress apply sound.mp3", Damage::Corrupt},
     {"Sprayview", "sprayanimation2.png", Damage::Corrupt},
-    {"Sprayview", "spary sound.mp3", Damage::Missing},
+    {"Sprayview", "spary sound.mp3", Damage::Corrupt},
     {"Ironview", "cloth-iorn.png", Damage::Missing},
     {"Ironview", "presspepar.png", Damage::Corrupt},
     {"Chockdesignview", "mainchok.png", Damage::Missing},
@@ -43,7 +46,7 @@ const DamagedFile kDamage[] = {
     {"textureview", "grayscal texture.png", Damage::Corrupt},
     {"Dreesupview", "new_shadow_character.png", Damage::Missing},
     {"Dreesupview", "dressuppartical.plist", Damage::Corrupt},
-    {"Dreesupview", "dress up button sound.mp3", Damage::Missing},
+    {"Dreesupview", "dress up button sound.mp3", Damage::Corrupt},
 };
 
 const std::vector<std::string> kRoad{"SplashActivity", "HelloWorld",  "Tailorview",
