@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/message_box.h"
 #include "engine/recording_audio.h"
+#include "memory_policy.h"
 #include "monkey.h"
 #include "monkey_log.h"
 #include "quiet_host.h"
@@ -92,6 +94,17 @@ std::optional<Options> parse(int argc, char** argv) {
     return options;
 }
 
+/// The least resident memory and heap in use seen in a window of events, in MiB; 0: none yet.
+struct Floors {
+    double resident = 0.0;
+    double heap = 0.0;
+
+    void see(double residentNow, double heapNow) {
+        resident = resident == 0.0 ? residentNow : std::min(resident, residentNow);
+        heap = heap == 0.0 ? heapNow : std::min(heap, heapNow);
+    }
+};
+
 /// A new empty writable folder for the run's store and pictures, gone with the run.
 struct RunFolder {
     RunFolder() {
@@ -111,6 +124,10 @@ struct RunFolder {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the desktop program does, so that the resident memory measured is the game's as it
+    // runs there: otherwise the C library keeps freed pictures in its pools, a little more
+    // with every scene change, though the heap in use stays the same.
+    desktop::returnFreedPicturesToTheSystem();
     const std::optional<Options> parsed = parse(argc, argv);
     if (!parsed) {
         std::fputs(kUsage, stderr);
@@ -140,8 +157,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto renderer = std::make_unique<engine::Gles2Renderer>(*context);
-    // A long run keeps none of the commands.
-    engine::RecordingAudioBackend audio({}, engine::RecordingAudioBackend::Keeping::Nothing);
+    // A long run keeps none of the commands; each sound is checked as a player would load it.
+    engine::RecordingAudioBackend audio({}, engine::RecordingAudioBackend::Keeping::Nothing,
+                                        engine::RecordingAudioBackend::Checking::SoundFiles);
     monkey::QuietHost host;
     engine::LogMessageBox messageBox;
     tinselfit::PlatformSetup setup;
@@ -165,26 +183,27 @@ int main(int argc, char** argv) {
     monkey::Monkey player(options.seed, platform, log);
     // Resident memory rises and falls with what each screen holds (and, under the sanitizers,
     // with freed memory held back in quarantine), so what is compared is the floor: the least
-    // resident memory of each window of events. A leak or a backlog raises every floor.
-    std::optional<double> settledFloor;
-    double windowFloor = 0.0;
-    double lastFloor = 0.0;
+    // resident memory of each window of events. A leak or a backlog raises every floor. The
+    // heap's floor beside it tells a growing heap from memory the C library keeps after a free.
+    std::optional<Floors> settled;
+    Floors window;
+    Floors last;
     long windowEnd = options.reportEvery;
     while (player.events() < options.events) {
         player.step();
         const double resident = monkey::residentMegabytes();
-        windowFloor = windowFloor == 0.0 ? resident : std::min(windowFloor, resident);
+        window.see(resident, monkey::heapInUseMegabytes());
         if (player.events() >= windowEnd || player.events() >= options.events) {
-            if (!settledFloor && windowEnd > options.settledAfter) {
-                settledFloor = windowFloor;
+            if (!settled && windowEnd > options.settledAfter) {
+                settled = window;
             }
-            lastFloor = windowFloor;
+            last = window;
             std::fprintf(stderr,
                          "monkey: %ld events, %ld frames, in %s; resident memory %.1f MB, at "
-                         "least %.1f MB since the last line\n",
+                         "least %.1f MB since the last line (heap in use at least %.1f MB)\n",
                          player.events(), player.frames(), log.lastScene().c_str(), resident,
-                         windowFloor);
-            windowFloor = 0.0;
+                         window.resident, window.heap);
+            window = Floors();
             windowEnd += options.reportEvery;
         }
     }
@@ -211,13 +230,15 @@ int main(int argc, char** argv) {
                 log.lines(engine::LogLevel::Error), log.lines(engine::LogLevel::Warn),
                 host.calls());
     bool healthy = reached == sceneCount;
-    if (settledFloor) {
-        const double growth = lastFloor - *settledFloor;
+    if (settled) {
+        const double growth = last.resident - settled->resident;
         std::printf(
             "resident memory: at least %.1f MB in the %ld events after %ld, at least "
             "%.1f MB in the last %ld: growth %.1f MB (limit %.0f); %.1f MB at the end\n",
-            *settledFloor, options.reportEvery, options.settledAfter, lastFloor,
+            settled->resident, options.reportEvery, options.settledAfter, last.resident,
             options.reportEvery, growth, options.mostGrowthMegabytes, endMegabytes);
+        std::printf("heap in use: at least %.1f MB, then at least %.1f MB: growth %.1f MB\n",
+                    settled->heap, last.heap, last.heap - settled->heap);
         healthy = healthy && growth < options.mostGrowthMegabytes;
     }
     std::printf("%s\n", healthy ? "monkey: passed" : "monkey: FAILED");

@@ -1,5 +1,7 @@
 #include "resident_memory.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -16,6 +18,15 @@ double residentMegabytes() {
         }
     }
     return 0.0;
+}
+
+double heapInUseMegabytes() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+#else
+    return 0.0;
+#endif
 }
 
 }  // namespace monkey
