@@ -3,6 +3,7 @@
 // floor, in the same run. Then the frames after it against an ordinary frame of the scene.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ namespace {
 using bench::Game;
 
 constexpr const char* kDressUp = "Dreesupview";
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 /// Builds the dress-up scene from an empty cache and draws its first frame.
 void buildDressUp(Game& g) {
@@ -71,18 +77,30 @@ void BM_DressUpFrame(benchmark::State& state) {
     }
 }
 
-/// The slowest of the 60 frames after the build's first one.
+/// The slowest of the frames in the 5 s after the build's first one, while the scene's pictures
+/// not yet drawn go up to the device, beside the median frame of the settled scene that follows
+/// in the same iteration (the counters give both medians and their ratio).
 void BM_DressUpSlowestFrameAfterBuild(benchmark::State& state) {
     Game& g = bench::game();
     bench::IterationTimes times(state);
+    std::vector<double> slowests;
+    std::vector<double> settledMedians;
     for (auto _ : state) {
         buildDressUp(g);
         double slowest = 0.0;
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 300; ++i) {
             slowest = std::max(slowest, Game::timed([&] { g.session.frame(); }));
         }
         times.add(slowest);
+        slowests.push_back(slowest);
+        std::vector<double> settled;
+        for (int i = 0; i < 60; ++i) {
+            settled.push_back(Game::timed([&] { g.session.frame(); }));
+        }
+        settledMedians.push_back(median(settled));
     }
+    state.counters["settled_median_ms"] = median(settledMedians) * 1000.0;
+    state.counters["ratio_to_settled"] = median(slowests) / median(settledMedians);
 }
 
 BENCHMARK(BM_DressUpBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -1,5 +1,7 @@
 #include "device_texture.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "premultiplied_pixels.h"
 
@@ -97,11 +99,12 @@ DeviceTexture* upload(const Texture& texture, const std::shared_ptr<DeviceState>
     return made;
 }
 
-/// Uploads the picture into the place reserved for it; false when its pixels turned out not to
+/// Uploads the next rows of the picture into the place reserved for it, as many as `bytes`
+/// allow (at least one), all of them when `bytes` is 0; false when its pixels turned out not to
 /// match the size its file's header gave, or cannot be drawn.
 bool fillReservedPlace(const Texture& texture, DeviceTexture& reserved,
                        const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
-                       GLint maxTextureSize) {
+                       GLint maxTextureSize, std::size_t bytes) {
     const Image& decoded = texture.pixels();
     if (decoded.width != texture.width() || decoded.height != texture.height()) {
         return false;
@@ -110,12 +113,36 @@ bool fillReservedPlace(const Texture& texture, DeviceTexture& reserved,
     if (pixels == nullptr) {
         return false;
     }
-    fillAtlasPlace(state, cache, {reserved.page, reserved.x, reserved.y}, pixels->width,
-                   pixels->height, pixels->rgba.data());
-    state->uploadedBytes += pixels->rgba.size();
-    reserved.awaitingPixels = false;
-    texture.releasePixels();
+    const int rows = borderedHeight(pixels->height);
+    const std::size_t rowBytes = borderedRowBytes(pixels->width);
+    const int endRow =
+        bytes == 0
+            ? rows
+            : std::min(rows, reserved.rowsFilled +
+                                 static_cast<int>(std::max<std::size_t>(1, bytes / rowBytes)));
+    fillAtlasRows(state, cache, {reserved.page, reserved.x, reserved.y}, pixels->width,
+                  pixels->height, pixels->rgba.data(), reserved.rowsFilled, endRow);
+    state->uploadedBytes += static_cast<std::size_t>(endRow - reserved.rowsFilled) * rowBytes;
+    reserved.rowsFilled = endRow;
+    if (endRow == rows) {
+        reserved.awaitingPixels = false;
+        texture.releasePixels();
+    }
     return true;
+}
+
+/// The reserved place's picture uploaded whole, or the picture uploaded afresh when it does
+/// not fit its place.
+const DeviceTexture& completed(const Texture& texture, DeviceTexture* reserved,
+                               const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
+                               GLint maxTextureSize) {
+    if (reserved != nullptr &&
+        fillReservedPlace(texture, *reserved, state, cache, maxTextureSize, 0)) {
+        return *reserved;
+    }
+    DeviceTexture* made = upload(texture, state, cache, maxTextureSize);
+    attach(texture, made);
+    return *made;
 }
 
 }  // namespace
@@ -133,12 +160,20 @@ const DeviceTexture& deviceTextureFor(const Texture& texture,
     if (current != nullptr && !current->awaitingPixels) {
         return *current;
     }
-    if (current != nullptr && fillReservedPlace(texture, *current, state, cache, maxTextureSize)) {
-        return *current;
+    return completed(texture, current, state, cache, maxTextureSize);
+}
+
+bool uploadAheadPart(const Texture& texture, const std::shared_ptr<DeviceState>& state,
+                     GlStateCache& cache, GLint maxTextureSize, std::size_t bytes) {
+    DeviceTexture* reserved = currentDeviceTexture(texture, state);
+    if (reserved == nullptr || !reserved->awaitingPixels) {
+        return true;
     }
-    DeviceTexture* made = upload(texture, state, cache, maxTextureSize);
-    attach(texture, made);
-    return *made;
+    if (!fillReservedPlace(texture, *reserved, state, cache, maxTextureSize, bytes)) {
+        completed(texture, nullptr, state, cache, maxTextureSize);
+        return true;
+    }
+    return !reserved->awaitingPixels;
 }
 
 std::vector<TexturePtr> placeAhead(const std::vector<TexturePtr>& pictures,

@@ -22,10 +22,10 @@ namespace {
 
 constexpr const char* kTag = "GLES2";
 
-/// Pictures expected but not drawn yet are uploaded, in the order asked for, while a frame has
-/// uploaded less than this: about one of a scene's animation frames. A frame that uploads
-/// nothing else takes one larger picture.
-constexpr std::size_t kAheadBytesPerFrame = 256 * 1024;
+/// Pictures expected but not drawn yet are uploaded, in the order asked for and a few rows at a
+/// time, until a frame has uploaded this much: half of one of a scene's animation frames, so
+/// that a frame pays a small, even share and a scene's animations still find their frames up.
+constexpr std::size_t kAheadBytesPerFrame = 128 * 1024;
 
 /// 16-bit indices reach 65536 vertices: 16384 quads a draw call.
 constexpr int kMaxQuadsPerDraw = 16384;
@@ -186,22 +186,22 @@ struct Gles2Renderer::Impl {
         passTarget = nullptr;
     }
 
-    /// Uploads the next expected pictures whose decoding is done, within the frame's budget.
+    /// Uploads the next expected pictures whose decoding is done, in rows, within the frame's
+    /// budget.
     void uploadAhead() {
-        while (!ahead.empty()) {
+        while (!ahead.empty() && state->uploadedBytes < kAheadBytesPerFrame) {
             const TexturePtr next = ahead.front().lock();
             if (!next || !awaitsPixels(*next, state)) {
                 ahead.pop_front();
                 continue;
             }
-            const std::size_t bytes = static_cast<std::size_t>(next->width()) *
-                                      static_cast<std::size_t>(next->height()) * 4;
-            if (!next->pixelsReady() ||
-                (state->uploadedBytes > 0 && state->uploadedBytes + bytes > kAheadBytesPerFrame)) {
+            if (!next->pixelsReady()) {
                 return;
             }
-            deviceTextureFor(*next, state, cache, maxTextureSize);
-            ahead.pop_front();
+            if (uploadAheadPart(*next, state, cache, maxTextureSize,
+                                kAheadBytesPerFrame - state->uploadedBytes)) {
+                ahead.pop_front();
+            }
         }
     }
 

@@ -22,25 +22,22 @@ int pageSideFor(GLint maxTextureSize) {
     return std::min(kPageSide, maxTextureSize);
 }
 
-/// Premultiplies the picture into `padded` with a border of its edge pixels repeated all round,
-/// in one pass over its pixels.
-void premultiplyWithBorder(int width, int height, const std::uint8_t* straight,
-                           std::vector<std::uint8_t>& padded) {
-    const int paddedWidth = width + 2 * kBorder;
-    const int paddedHeight = height + 2 * kBorder;
-    const std::size_t rowBytes = static_cast<std::size_t>(paddedWidth) * 4;
-    padded.resize(rowBytes * static_cast<std::size_t>(paddedHeight));
-    for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = padded.data() + static_cast<std::size_t>(y + kBorder) * rowBytes;
-        premultiplyRow(straight + static_cast<std::size_t>(y) * width * 4, row + kBorder * 4,
+/// Premultiplies the bordered picture's rows `firstRow` to `endRow` into `padded`: each row of
+/// the picture with its edge pixels repeated either side, its first and last rows repeated
+/// below and above it.
+void premultiplyWithBorder(int width, int height, const std::uint8_t* straight, int firstRow,
+                           int endRow, std::vector<std::uint8_t>& padded) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width + 2 * kBorder) * 4;
+    padded.resize(rowBytes * static_cast<std::size_t>(endRow - firstRow));
+    for (int y = firstRow; y < endRow; ++y) {
+        const int sourceY = std::clamp(y - kBorder, 0, height - 1);
+        std::uint8_t* row = padded.data() + static_cast<std::size_t>(y - firstRow) * rowBytes;
+        premultiplyRow(straight + static_cast<std::size_t>(sourceY) * width * 4, row + kBorder * 4,
                        width);
         std::memcpy(row, row + kBorder * 4, 4);
         std::memcpy(row + static_cast<std::size_t>(kBorder + width) * 4,
                     row + static_cast<std::size_t>(width) * 4, 4);
     }
-    std::memcpy(padded.data(), padded.data() + rowBytes, rowBytes);
-    std::memcpy(padded.data() + static_cast<std::size_t>(paddedHeight - 1) * rowBytes,
-                padded.data() + static_cast<std::size_t>(paddedHeight - 2) * rowBytes, rowBytes);
 }
 
 std::shared_ptr<AtlasPage> newPage(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
@@ -147,14 +144,22 @@ std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<Dev
     return places;
 }
 
-void fillAtlasPlace(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
-                    const AtlasPlace& place, int width, int height,
-                    const std::uint8_t* straightRgba) {
+int borderedHeight(int height) {
+    return height + 2 * kBorder;
+}
+
+std::size_t borderedRowBytes(int width) {
+    return static_cast<std::size_t>(width + 2 * kBorder) * 4;
+}
+
+void fillAtlasRows(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
+                   const AtlasPlace& place, int width, int height, const std::uint8_t* straightRgba,
+                   int firstRow, int endRow) {
     std::vector<std::uint8_t>& rows = state->uploadRows;
-    premultiplyWithBorder(width, height, straightRgba, rows);
+    premultiplyWithBorder(width, height, straightRgba, firstRow, endRow, rows);
     cache.bindTexture(place.page->name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, width + 2 * kBorder, height + 2 * kBorder,
-                    GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y + firstRow, width + 2 * kBorder,
+                    endRow - firstRow, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     if (rows.capacity() > kKeptUploadBytes) {
         std::vector<std::uint8_t>().swap(rows);
     }
@@ -187,7 +192,7 @@ std::optional<AtlasPlace> packIntoAtlas(const std::shared_ptr<DeviceState>& stat
         }
     }
     const AtlasPlace place{page, corner->first, corner->second};
-    fillAtlasPlace(state, cache, place, width, height, straightRgba);
+    fillAtlasRows(state, cache, place, width, height, straightRgba, 0, borderedHeight(height));
     return place;
 }
 

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -72,11 +73,16 @@ std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<Dev
                                                        GlStateCache& cache, GLint maxTextureSize,
                                                        const std::vector<PictureExtent>& sizes);
 
-/// Uploads `width` x `height` straight-alpha rows into `place`, premultiplied, with its
-/// border. Leaves the page bound.
-void fillAtlasPlace(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
-                    const AtlasPlace& place, int width, int height,
-                    const std::uint8_t* straightRgba);
+/// The rows of a `height` picture in its place, border included.
+int borderedHeight(int height);
+/// The bytes of one such row of a `width` picture.
+std::size_t borderedRowBytes(int width);
+
+/// Uploads the rows `firstRow` to `endRow` (border included, 0 its bottom border) of the
+/// `width` x `height` straight-alpha picture into `place`, premultiplied. Leaves the page bound.
+void fillAtlasRows(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
+                   const AtlasPlace& place, int width, int height, const std::uint8_t* straightRgba,
+                   int firstRow, int endRow);
 
 /// Packs `width` x `height` straight-alpha rows into the page being filled, or into a new one
 /// when it is full, premultiplied. Nothing when no page can be made. Leaves the page bound.

@@ -128,7 +128,9 @@ TEST_F(FilePicture, PicturesAskedForTogetherDrawTogetherWhenFirstDrawnApart) {
                                                   rectQuad(asked[4], {{500, 0}, {200, 200}})});
         EXPECT_LE(renderer->lastDrawCalls().size(), 2u);
         EXPECT_THAT(pixelAtDesign(shown, {100, 100}), ColorNear(kRed, 0));
-        EXPECT_THAT(pixelAtDesign(shown, {350, 100}), ColorNear(pictures[frame].second, 0));
+        for (const float y : {0.5f, 100.0f, 199.5f}) {
+            EXPECT_THAT(pixelAtDesign(shown, {350, y}), ColorNear(pictures[frame].second, 0));
+        }
         EXPECT_THAT(pixelAtDesign(shown, {600, 100}), ColorNear(kWhite, 0));
         // Frames that draw none of them leave time to upload the rest ahead.
         drawFrame(*renderer, {});
