@@ -1,24 +1,41 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <new>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine_test_fixture.h"
 #include "temp_folder.h"
+#include "write_call_kill.h"
 
 namespace engine {
 namespace {
 
+using testing::Moment;
 using testing::TempFolder;
+
+constexpr Moment kMoments[] = {Moment::Before, Moment::After};
+const char* const kNoTracing = "this machine lets no process trace another (ptrace)";
+
+/// Whether the write calls include one named `name`, or one whose name begins with it.
+bool makes(const std::vector<std::string>& calls, const std::string& name) {
+    return std::any_of(calls.begin(), calls.end(),
+                       [&name](const std::string& call) { return call.starts_with(name); });
+}
 
 constexpr int kKills = 200;
 constexpr int kStoreKeys = 4;
@@ -113,6 +130,79 @@ TEST_F(CrashSafetyTest, AStoreKilledWhileSettingKeysOpensWithAValueSetForEveryKe
     EXPECT_EQ(folder_.entries().front(), "store.sqlite");
 }
 
+/// A count in memory that a forked child shares with the test.
+class SharedCount {
+  public:
+    SharedCount()
+        : memory_(mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
+                       MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {
+        if (memory_ == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        count_ = new (memory_) std::atomic<int>(0);
+    }
+    ~SharedCount() { munmap(memory_, sizeof(std::atomic<int>)); }
+    SharedCount(const SharedCount&) = delete;
+    SharedCount& operator=(const SharedCount&) = delete;
+
+    std::atomic<int>& operator*() const { return *count_; }
+
+  private:
+    void* memory_;
+    std::atomic<int>* count_;
+};
+
+// Each set is durable when it returns: a kill at any system call of a run of sets leaves every
+// key whose set had returned with its new value, and keys set later with their old one.
+TEST_F(CrashSafetyTest, AStoreKilledAtEachSystemCallOfItsSetsKeepsEverySetThatReturned) {
+    const std::string path = folder_.file("store.sqlite");
+    int round = 0;
+    const SharedCount returned;
+    const auto setKeys = [&path, &round, &returned] {
+        const auto store = Store::open(path);
+        for (int key = 0; key < kStoreKeys; ++key) {
+            store->setFloat("key-" + std::to_string(key),
+                            static_cast<float>(key + kStoreKeys * round));
+            *returned = key + 1;
+        }
+        store->flush();
+    };
+    setKeys();
+    ++round;
+    const std::optional<std::vector<std::string>> calls = testing::writeCallsOf(setKeys);
+    if (!calls) {
+        GTEST_SKIP() << kNoTracing;
+    }
+    ASSERT_TRUE(makes(*calls, "pwrite") && makes(*calls, "fdatasync")) << calls->size();
+    for (std::size_t call = 0; call < calls->size(); ++call) {
+        for (const Moment moment : kMoments) {
+            SCOPED_TRACE(std::to_string(call) + " " + (*calls)[call] +
+                         (moment == Moment::Before ? " before" : " after"));
+            ++round;
+            *returned = 0;
+            ASSERT_TRUE(testing::killAtWriteCall(setKeys, call, moment));
+
+            CapturingLogSink log;
+            ScopedLogSink scope(log);
+            const auto store = Store::open(path);
+            ASSERT_TRUE(store->persistent());
+            ASSERT_TRUE(log.lines().empty()) << log.lines()[0];
+            bool earlierKeyNew = true;
+            for (int key = 0; key < kStoreKeys; ++key) {
+                SCOPED_TRACE("key " + std::to_string(key) + ", " +
+                             std::to_string((*returned).load()) + " sets returned");
+                const float value = store->getFloat("key-" + std::to_string(key), -1.0f);
+                ASSERT_GE(value, 0.0f);
+                ASSERT_EQ(static_cast<int>(value) % kStoreKeys, key);
+                const bool isNew = static_cast<int>(value) / kStoreKeys == round;
+                ASSERT_TRUE(isNew || key >= *returned);
+                ASSERT_TRUE(earlierKeyNew || !isNew);
+                earlierKeyNew = isNew;
+            }
+        }
+    }
+}
+
 struct PictureWriter {
     const char* file;
     bool mostlyTransparent;
@@ -149,6 +239,45 @@ TEST_P(CrashSafetyPictureTest, APictureKilledWhileBeingWrittenIsTheOldOrTheNewWh
     // The moments are spread over several writes, so both pictures were left behind.
     EXPECT_GT(older, 0);
     EXPECT_GT(newer, 0);
+}
+
+// The rename is the moment the new picture takes the old one's place: a kill at any system call
+// before it leaves the old picture, at any after it the new one; and the clean-up at the next
+// launch leaves nothing beside it.
+TEST_P(CrashSafetyPictureTest,
+       APictureKilledAtEachSystemCallOfItsWriteIsTheOldBeforeTheRenameAndTheNewAfter) {
+    const std::string path = folder_.file(GetParam().file);
+    const Image pictures[2] = {picture(3, GetParam().mostlyTransparent),
+                               picture(7, GetParam().mostlyTransparent)};
+    int shown = 0;
+    ASSERT_TRUE(writePngFileAtomic(pictures[shown], path));
+    const auto writeTheOther = [&] { writePngFileAtomic(pictures[1 - shown], path); };
+    const std::optional<std::vector<std::string>> calls = testing::writeCallsOf(writeTheOther);
+    if (!calls) {
+        GTEST_SKIP() << kNoTracing;
+    }
+    shown = 1 - shown;
+    const auto rename = std::find_if(calls->begin(), calls->end(), [](const std::string& call) {
+        return call.starts_with("rename");
+    });
+    ASSERT_TRUE(makes(*calls, "write") && makes(*calls, "fsync") && rename != calls->end());
+    const std::size_t renameCall = static_cast<std::size_t>(rename - calls->begin());
+    for (std::size_t call = 0; call < calls->size(); ++call) {
+        for (const Moment moment : kMoments) {
+            SCOPED_TRACE(std::to_string(call) + " " + (*calls)[call] +
+                         (moment == Moment::Before ? " before" : " after"));
+            ASSERT_TRUE(testing::killAtWriteCall(writeTheOther, call, moment));
+            const bool renamed =
+                call > renameCall || (call == renameCall && moment == Moment::After);
+            shown = renamed ? 1 - shown : shown;
+
+            const std::optional<Image> read = decodePngFile(path);
+            ASSERT_TRUE(read.has_value());
+            EXPECT_TRUE(read->rgba == pictures[shown].rgba);
+            removeStaleTemporaryFiles(folder_.path().string());
+            EXPECT_EQ(folder_.entries(), std::vector<std::string>{GetParam().file});
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TheGamesPictures, CrashSafetyPictureTest,
