@@ -2,8 +2,9 @@
 
 namespace engine {
 
-void DeviceState::deleteQueued() {
-    if (!texturesToDelete.empty()) {
+bool DeviceState::deleteQueued() {
+    const bool deletesTextures = !texturesToDelete.empty();
+    if (deletesTextures) {
         glDeleteTextures(static_cast<GLsizei>(texturesToDelete.size()), texturesToDelete.data());
     }
     if (!framebuffersToDelete.empty()) {
@@ -11,6 +12,7 @@ void DeviceState::deleteQueued() {
                              framebuffersToDelete.data());
     }
     forgetQueued();
+    return deletesTextures;
 }
 
 void DeviceState::forgetQueued() {

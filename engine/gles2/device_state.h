@@ -35,8 +35,8 @@ struct DeviceState {
     bool owns(std::uint64_t nameGeneration) const {
         return rendererAlive && nameGeneration == generation;
     }
-    /// Deletes the queued names in the current context.
-    void deleteQueued();
+    /// Deletes the queued names in the current context; true when a texture was among them.
+    bool deleteQueued();
     /// The context is gone, and with it every queued name.
     void forgetQueued();
 };

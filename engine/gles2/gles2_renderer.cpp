@@ -141,6 +141,21 @@ struct Gles2Renderer::Impl {
         endPass();
     }
 
+    /// A driver keeps a deleted texture that the last draw sampled until a later draw samples
+    /// another (llvmpipe so keeps a whole atlas page of the scene gone while the next scene's
+    /// pages are made): a draw without a texture, of a triangle whose corners all take the same
+    /// constant position, lets it go at once and covers no pixel.
+    void letTheDriverFreeDeletedTextures() {
+        cache.bindTexture(0);
+        for (const GLuint attribute :
+             {SpriteProgram::kPositionAttribute, SpriteProgram::kUvAttribute,
+              SpriteProgram::kColorAttribute}) {
+            glDisableVertexAttribArray(attribute);
+        }
+        glVertexAttrib4f(SpriteProgram::kPositionAttribute, 0.0f, 0.0f, 0.0f, 1.0f);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
     void beginPass(Pass kind, GLuint framebuffer, SurfaceSize viewport, Size drawingArea,
                    Color4B clear) {
         finishOpenPass();
@@ -148,13 +163,16 @@ struct Gles2Renderer::Impl {
         pass = kind;
         passArea = drawingArea;
         state->uploadedBytes = 0;
-        state->deleteQueued();
+        const bool deletedTextures = state->deleteQueued();
         cache.reset();
         cache.bindFramebuffer(framebuffer);
         cache.viewport(viewport.width, viewport.height);
         cache.useProgram(program.name());
         if (program.valid()) {
             program.setDrawingArea(drawingArea.width, drawingArea.height);
+            if (deletedTextures) {
+                letTheDriverFreeDeletedTextures();
+            }
         }
         for (const GLuint attribute :
              {SpriteProgram::kPositionAttribute, SpriteProgram::kUvAttribute,

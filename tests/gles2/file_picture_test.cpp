@@ -216,5 +216,22 @@ TEST_F(FilePicture, PicturesLetGoByTheCacheGiveTheirMemoryBackAndDrawAsBeforeWhe
     EXPECT_EQ(corners(drawn("quarters.png")), expected);
 }
 
+// The driver gives a picture's memory back as soon as the picture goes, not when some later
+// draw samples another texture: the next scene's pictures are not uploaded beside it.
+TEST_F(FilePicture, APictureLastDrawnGivesItsMemoryBackWhenItGoesBeforeAnythingElseIsDrawn) {
+    constexpr int kSide = 1600;
+    constexpr long kPixelKilobytes = long{kSide} * kSide * 4 / 1024;
+    writePicture("large.png", solidTexture(kBlue, kSide, kSide));
+    const engine::Files resources({folder.string()}, (folder / "data").string());
+    engine::TextureCache cache(resources);
+    drawFrame(*renderer, {rectQuad(cache.get("large.png"), {{0, 0}, kDesign})});
+    const long drawn = heldKilobytes();
+
+    cache.removeAll();
+    drawFrame(*renderer, {});
+
+    EXPECT_LT(heldKilobytes(), drawn - kPixelKilobytes * 3 / 4);
+}
+
 }  // namespace
 }  // namespace gltest
