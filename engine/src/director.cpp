@@ -153,8 +153,10 @@ void Director::frame(float dt) {
 }
 
 void Director::draw() {
-    renderer_.expectPictures(textures_.takeRequested());
     renderer_.beginFrame(windowSize(), clearColor_);
+    // Placed once the frame has begun, when the textures of the pictures gone are deleted, so
+    // that the pages made for these need not sit beside them.
+    renderer_.expectPictures(textures_.takeRequested());
     const Affine root;
     if (running_) {
         running_->visit(renderer_, root);
