@@ -120,8 +120,11 @@ bool fillReservedPlace(const Texture& texture, DeviceTexture& reserved,
             ? rows
             : std::min(rows, reserved.rowsFilled +
                                  static_cast<int>(std::max<std::size_t>(1, bytes / rowBytes)));
-    fillAtlasRows(state, cache, {reserved.page, reserved.x, reserved.y}, pixels->width,
-                  pixels->height, pixels->rgba.data(), reserved.rowsFilled, endRow);
+    if (!fillAtlasRows(state, cache, {reserved.page, reserved.x, reserved.y}, pixels->width,
+                       pixels->height, pixels->rgba.data(), reserved.rowsFilled, endRow)) {
+        return false;
+    }
+    reserved.name = reserved.page->name;
     state->uploadedBytes += static_cast<std::size_t>(endRow - reserved.rowsFilled) * rowBytes;
     reserved.rowsFilled = endRow;
     if (endRow == rows) {
@@ -177,7 +180,7 @@ bool uploadAheadPart(const Texture& texture, const std::shared_ptr<DeviceState>&
 }
 
 std::vector<TexturePtr> placeAhead(const std::vector<TexturePtr>& pictures,
-                                   const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
+                                   const std::shared_ptr<DeviceState>& state,
                                    GLint maxTextureSize) {
     std::vector<TexturePtr> placing;
     std::vector<PictureExtent> sizes;
@@ -189,7 +192,7 @@ std::vector<TexturePtr> placeAhead(const std::vector<TexturePtr>& pictures,
         }
     }
     const std::vector<std::optional<AtlasPlace>> places =
-        placeSideBySide(state, cache, maxTextureSize, sizes);
+        placeSideBySide(state, maxTextureSize, sizes);
     std::vector<TexturePtr> placed;
     for (std::size_t i = 0; i < placing.size(); ++i) {
         if (places[i]) {

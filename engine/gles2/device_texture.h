@@ -58,8 +58,7 @@ const DeviceTexture& deviceTextureFor(const Texture& texture,
 /// asked for together share pages whenever each is first drawn. Returns the pictures placed,
 /// whose pixels the next `deviceTextureFor` uploads.
 std::vector<TexturePtr> placeAhead(const std::vector<TexturePtr>& pictures,
-                                   const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
-                                   GLint maxTextureSize);
+                                   const std::shared_ptr<DeviceState>& state, GLint maxTextureSize);
 
 /// Uploads about `bytes` more of the rows of a picture placed ahead (at least one row), so that
 /// a frame takes only a bounded share of a large picture. True when none are left.

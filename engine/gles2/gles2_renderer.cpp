@@ -330,7 +330,7 @@ void Gles2Renderer::expectPictures(const std::vector<TexturePtr>& pictures) {
     if (pictures.empty() || !r.usable()) {
         return;
     }
-    for (const TexturePtr& placed : placeAhead(pictures, r.state, r.cache, r.maxTextureSize)) {
+    for (const TexturePtr& placed : placeAhead(pictures, r.state, r.maxTextureSize)) {
         r.ahead.push_back(placed);
     }
 }

@@ -40,14 +40,11 @@ void premultiplyWithBorder(int width, int height, const std::uint8_t* straight, 
     }
 }
 
-std::shared_ptr<AtlasPage> newPage(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
-                                   int width, int height) {
-    // Undefined until pictures are packed: only packed places and their borders are sampled.
-    const GLuint name = createClampedTexture(cache, width, height, nullptr);
-    if (name == 0) {
-        return nullptr;
-    }
-    return std::make_shared<AtlasPage>(state, name, width, height);
+std::shared_ptr<AtlasPage> newPage(const std::shared_ptr<DeviceState>& state, int width,
+                                   int height) {
+    // Its texture is made when its first picture is filled in: a driver may clear a texture's
+    // whole memory when it is made, and pictures placed ahead arrive over several frames.
+    return std::make_shared<AtlasPage>(state, 0, width, height);
 }
 
 }  // namespace
@@ -76,7 +73,7 @@ AtlasPage::AtlasPage(std::shared_ptr<DeviceState> owner, GLuint textureName, int
       height(pageHeight) {}
 
 AtlasPage::~AtlasPage() {
-    if (state->owns(generation)) {
+    if (name != 0 && state->owns(generation)) {
         state->texturesToDelete.push_back(name);
     }
 }
@@ -87,7 +84,7 @@ bool fitsAtlas(int width, int height, GLint maxTextureSize) {
 }
 
 std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<DeviceState>& state,
-                                                       GlStateCache& cache, GLint maxTextureSize,
+                                                       GLint maxTextureSize,
                                                        const std::vector<PictureExtent>& sizes) {
     std::vector<std::optional<AtlasPlace>> places(sizes.size());
     std::shared_ptr<AtlasPage> open = state->openAtlasPage.lock();
@@ -128,10 +125,7 @@ std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<Dev
     }
     for (Layout& layout : layouts) {
         const int height = layout.shelves.usedHeight();
-        const std::shared_ptr<AtlasPage> page = newPage(state, cache, side, height);
-        if (!page) {
-            continue;
-        }
+        const std::shared_ptr<AtlasPage> page = newPage(state, side, height);
         // What is left of its top shelf takes later pictures no higher than the shelf.
         layout.shelves.height = height;
         page->shelves = layout.shelves;
@@ -152,9 +146,17 @@ std::size_t borderedRowBytes(int width) {
     return static_cast<std::size_t>(width + 2 * kBorder) * 4;
 }
 
-void fillAtlasRows(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
+bool fillAtlasRows(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
                    const AtlasPlace& place, int width, int height, const std::uint8_t* straightRgba,
                    int firstRow, int endRow) {
+    AtlasPage& page = *place.page;
+    if (page.name == 0) {
+        // Undefined until pictures are filled in: only their places and borders are sampled.
+        page.name = createClampedTexture(cache, page.width, page.height, nullptr);
+        if (page.name == 0) {
+            return false;
+        }
+    }
     std::vector<std::uint8_t>& rows = state->uploadRows;
     premultiplyWithBorder(width, height, straightRgba, firstRow, endRow, rows);
     cache.bindTexture(place.page->name);
@@ -163,6 +165,7 @@ void fillAtlasRows(const std::shared_ptr<DeviceState>& state, GlStateCache& cach
     if (rows.capacity() > kKeptUploadBytes) {
         std::vector<std::uint8_t>().swap(rows);
     }
+    return true;
 }
 
 std::optional<AtlasPlace> packIntoAtlas(const std::shared_ptr<DeviceState>& state,
@@ -180,10 +183,7 @@ std::optional<AtlasPlace> packIntoAtlas(const std::shared_ptr<DeviceState>& stat
     }
     if (!corner) {
         const int side = pageSideFor(maxTextureSize);
-        page = newPage(state, cache, side, side);
-        if (!page) {
-            return std::nullopt;
-        }
+        page = newPage(state, side, side);
         page->shelves = Shelves(side, side);
         state->openAtlasPage = page;
         corner = page->shelves.place(paddedWidth, paddedHeight);
@@ -192,7 +192,10 @@ std::optional<AtlasPlace> packIntoAtlas(const std::shared_ptr<DeviceState>& stat
         }
     }
     const AtlasPlace place{page, corner->first, corner->second};
-    fillAtlasRows(state, cache, place, width, height, straightRgba, 0, borderedHeight(height));
+    if (!fillAtlasRows(state, cache, place, width, height, straightRgba, 0,
+                       borderedHeight(height))) {
+        return std::nullopt;
+    }
     return place;
 }
 

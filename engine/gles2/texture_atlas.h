@@ -42,6 +42,7 @@ struct AtlasPage {
 
     std::shared_ptr<DeviceState> state;
     std::uint64_t generation;
+    /// 0 until its first picture is filled in.
     GLuint name;
     int width;
     int height;
@@ -67,10 +68,10 @@ bool fitsAtlas(int width, int height, GLint maxTextureSize);
 
 /// Places pictures of the given sizes (each fitting an atlas) side by side in their order, from
 /// the page being filled on and then on new pages made no higher than they need, so that
-/// pictures asked for together share pages. Nothing for a picture whose page could not be made.
-/// The places' contents stay undefined until each is filled.
+/// pictures asked for together share pages. A new page's texture is made when its first picture
+/// is filled in; the places' contents stay undefined until each is filled.
 std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<DeviceState>& state,
-                                                       GlStateCache& cache, GLint maxTextureSize,
+                                                       GLint maxTextureSize,
                                                        const std::vector<PictureExtent>& sizes);
 
 /// The rows of a `height` picture in its place, border included.
@@ -79,8 +80,9 @@ int borderedHeight(int height);
 std::size_t borderedRowBytes(int width);
 
 /// Uploads the rows `firstRow` to `endRow` (border included, 0 its bottom border) of the
-/// `width` x `height` straight-alpha picture into `place`, premultiplied. Leaves the page bound.
-void fillAtlasRows(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
+/// `width` x `height` straight-alpha picture into `place`, premultiplied, making the page's
+/// texture if it has none yet; false when it cannot be made. Leaves the page bound.
+bool fillAtlasRows(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
                    const AtlasPlace& place, int width, int height, const std::uint8_t* straightRgba,
                    int firstRow, int endRow);
 

@@ -233,5 +233,42 @@ TEST_F(FilePicture, APictureLastDrawnGivesItsMemoryBackWhenItGoesBeforeAnythingE
     EXPECT_LT(heldKilobytes(), drawn - kPixelKilobytes * 3 / 4);
 }
 
+// Pictures a scene asks for are placed in atlas pages at once, but a page's memory is taken
+// only when its first picture's pixels are filled in: the old scene's pictures and the new
+// scene's decoded pixels need not sit beside pages still empty.
+TEST_F(FilePicture, PicturesPlacedAheadTakeNoTextureMemoryUntilTheirPixelsAreFilledIn) {
+    constexpr int kPictures = 4;
+    constexpr int kSide = 900;
+    constexpr long kPixelKilobytes = long{kPictures} * kSide * kSide * 4 / 1024;
+    const std::vector<engine::Color4B> colours{kRed, kGreen, kBlue, kYellow};
+    for (int i = 0; i < kPictures; ++i) {
+        writePicture("p" + std::to_string(i) + ".png",
+                     solidTexture(colours[static_cast<std::size_t>(i)], kSide, kSide));
+    }
+    const engine::Files resources({folder.string()}, (folder / "data").string());
+    engine::TextureCache cache(resources);
+    std::vector<TexturePtr> pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        pictures.push_back(cache.get("p" + std::to_string(i) + ".png"));
+        pictures.back()->pixels();
+    }
+    drawFrame(*renderer, {});
+    const long decoded = heldKilobytes();
+
+    renderer->expectPictures(pictures);
+
+    EXPECT_LT(heldKilobytes(), decoded + kPixelKilobytes / 4);
+    std::vector<engine::Quad> quads;
+    for (int i = 0; i < kPictures; ++i) {
+        quads.push_back(rectQuad(pictures[static_cast<std::size_t>(i)],
+                                 {{static_cast<float>(i) * 190.0f, 100}, {180, 180}}));
+    }
+    const Image frame = drawFrame(*renderer, quads);
+    for (int i = 0; i < kPictures; ++i) {
+        EXPECT_THAT(pixelAtDesign(frame, {static_cast<float>(i) * 190.0f + 90.0f, 190}),
+                    ColorNear(colours[static_cast<std::size_t>(i)], 0));
+    }
+}
+
 }  // namespace
 }  // namespace gltest
