@@ -1,20 +1,75 @@
 // The two pictures the game writes inside touch handlers, timed on the drawing thread as a
-// player pays for them: the whole frame that handles the touch, read-back, conversion,
-// encoding and the file's write included. Each sits beside an ordinary frame of the same
-// screen, its floor, measured in the same run.
+// player pays for them: the whole frame that handles the touch, drawing and read-back included,
+// and (`later_frame`) the frames after it at the host's pace, in which a deferred read-back runs
+// and the host is told of the file. The turn to straight alpha, the encoding, the write, the
+// sync and the rename run on the picture-writing thread: `file` is the time from the touch
+// until the file is complete. Each sits beside an ordinary
+// frame of the same screen, its floor, measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "engine/image.h"
 #include "game_harness.h"
 #include "workshop/textureview.h"
 
 namespace {
 
 using bench::Game;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kFrameInterval = std::chrono::microseconds(16667);
 
 void fileSize(benchmark::State& state, const std::string& path) {
     state.counters["file_KiB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
+}
+
+/// Milliseconds of one figure over the iterations, reported as its median and its longest.
+class Samples {
+  public:
+    Samples(benchmark::State& state, std::string name) : state_(state), name_(std::move(name)) {}
+    ~Samples() {
+        if (ms_.empty()) {
+            return;
+        }
+        std::sort(ms_.begin(), ms_.end());
+        state_.counters[name_ + "_median_ms"] = ms_[ms_.size() / 2];
+        state_.counters[name_ + "_max_ms"] = ms_.back();
+    }
+    Samples(const Samples&) = delete;
+    Samples& operator=(const Samples&) = delete;
+
+    void add(Clock::duration time) {
+        ms_.push_back(std::chrono::duration<double, std::milli>(time).count());
+    }
+
+  private:
+    benchmark::State& state_;
+    std::string name_;
+    std::vector<double> ms_;
+};
+
+/// The time from `start` until the write of `path` has ended.
+Clock::duration untilWritten(const std::string& path, Clock::time_point start) {
+    engine::waitForPictureWrite(path);
+    return Clock::now() - start;
+}
+
+/// Frames at the host's pace for `seconds`, each one's drawing-thread time sampled.
+void pacedFrames(Game& g, double seconds, Samples& frames) {
+    const int count = static_cast<int>(seconds * 60.0 + 0.5);
+    Clock::time_point next = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        next += kFrameInterval;
+        std::this_thread::sleep_until(next);
+        frames.add(std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(Game::timed([&] { g.session.frame(); }))));
+    }
 }
 
 void BM_MainMenuFrame(benchmark::State& state) {
@@ -29,20 +84,30 @@ void BM_MainMenuFrame(benchmark::State& state) {
 void BM_SharePictureTouch(benchmark::State& state) {
     Game& g = bench::game();
     bench::openSettingsPanel(g);
+    const std::string path = g.writtenFile("Image_Save.png");
     bench::IterationTimes times(state);
+    Samples file(state, "file");
+    Samples later(state, "later_frame");
     for (auto _ : state) {
         g.session.touchDown(Game::view(290, 870));
         g.session.frame();
-        // A touch that comes on the drawing thread is handled at once: the picture is written
+        // A touch that comes on the drawing thread is handled at once: the picture is drawn
         // there, then the frame draws.
+        Game::settle();
+        const Clock::time_point start = Clock::now();
         times.add(Game::timed([&] {
             g.session.touchUp(Game::view(290, 870));
             g.session.frame();
         }));
-        // The panel takes touches again after 2 s.
-        g.seconds(2.1);
+        // The frames that follow at the host's pace: the first reads the picture back and
+        // hands it to the writer, a later one tells the host; the panel takes touches again
+        // after 2 s.
+        pacedFrames(g, 1.0 / 60.0, later);
+        file.add(untilWritten(path, start));
+        pacedFrames(g, 0.2, later);
+        g.seconds(1.9);
     }
-    fileSize(state, g.writtenFile("Image_Save.png"));
+    fileSize(state, path);
 }
 
 void BM_TextureStepFrame(benchmark::State& state) {
@@ -67,8 +132,8 @@ tinselfit::textureview* textureStep() {
     return nullptr;
 }
 
-/// What the step arrow's touch does before it builds the dress-up scene: the finished cloth,
-/// drawn, read back, converted, encoded and written.
+/// What the step arrow's touch does before it builds the dress-up scene: the finished cloth
+/// drawn, read back, converted and handed to the writer.
 void BM_FinishedClothPicture(benchmark::State& state) {
     Game& g = bench::game();
     g.show("textureview");
@@ -79,29 +144,41 @@ void BM_FinishedClothPicture(benchmark::State& state) {
         state.SkipWithError("no texture step running");
         return;
     }
+    const std::string path = g.writtenFile("cloth_pass_dressup.png");
     bench::IterationTimes times(state);
+    Samples file(state, "file");
     for (auto _ : state) {
+        Game::settle();
+        const Clock::time_point start = Clock::now();
         times.add(Game::timed([&] { step->screenshot(); }));
+        file.add(untilWritten(path, start));
         g.frames(1);
     }
-    fileSize(state, g.writtenFile("cloth_pass_dressup.png"));
+    fileSize(state, path);
 }
 
-/// The step arrow's whole touch: the finished cloth, then the dress-up scene's build.
+/// The step arrow's whole touch: the finished cloth, then the dress-up scene's build, whose
+/// reader of the cloth waits for its file.
 void BM_FinishedClothTouch(benchmark::State& state) {
     Game& g = bench::game();
+    const std::string path = g.writtenFile("cloth_pass_dressup.png");
     bench::IterationTimes times(state);
+    Samples file(state, "file");
+    Samples later(state, "later_frame");
     for (auto _ : state) {
         g.show("textureview");
         g.tap(121, 112);
         g.seconds(0.5);
-        // A touch that comes on the drawing thread is handled at once: the picture is written
-        // here, and the dress-up scene is built in the next frame (timed by the scene builds).
+        Game::settle();
+        const Clock::time_point start = Clock::now();
+        // A touch that comes on the drawing thread is handled at once: the picture is drawn
+        // and handed to the writer, and the dress-up scene is built, here.
         times.add(Game::timed([&] { g.session.touchDown(Game::view(541, 348)); }));
+        file.add(untilWritten(path, start));
         g.session.touchUp(Game::view(541, 348));
-        g.frames(2);
+        pacedFrames(g, 0.1, later);
     }
-    fileSize(state, g.writtenFile("cloth_pass_dressup.png"));
+    fileSize(state, path);
 }
 
 BENCHMARK(BM_MainMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);

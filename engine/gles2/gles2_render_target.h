@@ -2,18 +2,24 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "device_state.h"
+#include "engine/image.h"
 #include "engine/renderer.h"
 #include "gl_state_cache.h"
+#include "kept_pixels.h"
+#include "quad_batch.h"
 
 namespace engine {
 
-/// An off-screen target: a framebuffer object over an RGBA texture, plus a copy of its pixels
-/// taken after every pass, from which it is restored when the context is replaced.
+/// An off-screen target: a framebuffer object over an RGBA texture, plus a copy of what its
+/// last pass drew, from which it is read and restored when the context is replaced. Only the
+/// part that the pass's quads cover is copied out of GL; the rest is the pass's clear colour.
 class Gles2RenderTarget final : public RenderTargetSurface {
   public:
     /// The pixels start transparent; it has no GL objects until `createDeviceObjects`.
@@ -34,10 +40,23 @@ class Gles2RenderTarget final : public RenderTargetSurface {
     void createDeviceObjects(GlStateCache& cache);
     /// Queues its GL names for deletion now (the renderer is going); it draws nothing after.
     void releaseDeviceObjects();
-    /// Copies the target's pixels out of GL; the framebuffer must be bound.
-    void keepPixels();
-    /// Premultiplied RGBA, rows bottom to top.
-    const std::vector<std::uint8_t>& keptPixels() const { return pixels_; }
+    /// A pass begins that clears the target to `clear` (straight alpha).
+    void beginPass(Color4B clear) { clear_ = clear; }
+    /// The pass has ended: the part of the target that `drawn` (the pass's vertices, in the
+    /// target's pixels) covers is copied out of GL when first read, so that the rasterizer can
+    /// finish it meanwhile.
+    void passEnded(const std::vector<SpriteVertex>& drawn);
+    /// Whether the last pass's pixels are still only in GL.
+    bool passPending() const { return pending_; }
+    /// Copies the last pass's pixels out of GL if that has not been done yet; false when the
+    /// context that held them is gone. Binds the target's framebuffer.
+    bool readPendingPass(GlStateCache& cache) const;
+    /// What the last pass read left, upright (first row = top), straight alpha.
+    Image uprightImage() const { return kept_->uprightImage(); }
+    /// The same, made when called, on any thread.
+    std::function<Image()> uprightImageLater() const {
+        return [kept = kept_] { return kept->uprightImage(); };
+    }
 
   private:
     std::shared_ptr<DeviceState> state_;
@@ -47,9 +66,15 @@ class Gles2RenderTarget final : public RenderTargetSurface {
     GLuint texture_ = 0;
     GLuint framebuffer_ = 0;
     bool complete_ = false;
-    /// Whether a pass has ended, so that the kept pixels are what GL held.
-    bool drawn_ = false;
-    std::vector<std::uint8_t> pixels_;
+    /// Whether a pass has been read, so that the kept pixels are what GL held.
+    mutable bool drawn_ = false;
+    Color4B clear_{0, 0, 0, 0};
+    /// The ended pass whose pixels are still only in GL: x, y, width, height.
+    mutable bool pending_ = false;
+    std::array<int, 4> pendingRegion_{};
+    /// Replaced whole by each read, so that a picture still being made from the last one on
+    /// another thread keeps its own.
+    mutable std::shared_ptr<const KeptPixels> kept_;
 };
 
 }  // namespace engine

@@ -184,8 +184,8 @@ struct Gles2Renderer::Impl {
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    /// Draws the pass's quads and, for a target, keeps its pixels. A context lost during the
-    /// pass draws nothing.
+    /// Draws the pass's quads and, for a target, notes the part they cover, to be read from GL
+    /// when the target is first read. A context lost during the pass draws nothing.
     void endPass() {
         drawCalls.clear();
         const bool drawing = (pass == Pass::Frame || pass == Pass::Target) && !context.isLost();
@@ -197,7 +197,7 @@ struct Gles2Renderer::Impl {
             glFlush();
         }
         if (drawing && pass == Pass::Target) {
-            passTarget->keepPixels();
+            passTarget->passEnded(batch.vertices());
         }
         batch.clear();
         pass = Pass::None;
@@ -292,6 +292,17 @@ struct Gles2Renderer::Impl {
         if (own == nullptr || !own->belongsTo(*state)) {
             logf(LogLevel::Error, kTag, "render target was made by another renderer");
             return nullptr;
+        }
+        return own;
+    }
+
+    /// The target with its last pass copied out of GL, or null (logged) for one made elsewhere.
+    const Gles2RenderTarget* readOwnTarget(const RenderTargetSurface& target) {
+        const Gles2RenderTarget* own = ownTarget(target);
+        if (own != nullptr && own->passPending() && (!usable() || !own->readPendingPass(cache))) {
+            logf(LogLevel::Warn, kTag,
+                 "render target %d x %d: its last pass went with the graphics context",
+                 own->width(), own->height());
         }
         return own;
     }
@@ -392,6 +403,7 @@ void Gles2Renderer::beginTarget(RenderTargetSurface& target, Color4B clear) {
     r.beginPass(Pass::Target, own->framebuffer(), size,
                 {static_cast<float>(size.width), static_cast<float>(size.height)}, clear);
     r.passTarget = own;
+    own->beginPass(clear);
 }
 
 void Gles2Renderer::endTarget() {
@@ -399,11 +411,19 @@ void Gles2Renderer::endTarget() {
 }
 
 Image Gles2Renderer::readTarget(const RenderTargetSurface& target) {
-    const Gles2RenderTarget* own = impl_->ownTarget(target);
+    const Gles2RenderTarget* own = impl_->readOwnTarget(target);
     if (own == nullptr) {
         return Image(target.width(), target.height());
     }
-    return uprightStraightImage(own->keptPixels(), own->width(), own->height());
+    return own->uprightImage();
+}
+
+std::function<Image()> Gles2Renderer::readTargetLater(const RenderTargetSurface& target) {
+    const Gles2RenderTarget* own = impl_->readOwnTarget(target);
+    if (own == nullptr) {
+        return [width = target.width(), height = target.height()] { return Image(width, height); };
+    }
+    return own->uprightImageLater();
 }
 
 Image Gles2Renderer::readFrame() {

@@ -31,8 +31,8 @@ constexpr std::uint32_t alphaMask() {
     return std::endian::native == std::endian::little ? 0xff000000u : 0x000000ffu;
 }
 
-/// One row of premultiplied pixels to straight alpha: opaque and fully transparent pixels
-/// (most of a game picture) are whole-word copies or clears.
+}  // namespace
+
 void unpremultiplyRow(const std::uint8_t* from, std::uint8_t* to, int width) {
     const AlphaTable& table = unpremultiplyTable();
     constexpr std::uint32_t kAlpha = alphaMask();
@@ -53,8 +53,6 @@ void unpremultiplyRow(const std::uint8_t* from, std::uint8_t* to, int width) {
         }
     }
 }
-
-}  // namespace
 
 void premultiplyRow(const std::uint8_t* straight, std::uint8_t* out, int width) {
     constexpr std::uint32_t kAlpha = alphaMask();
@@ -80,16 +78,6 @@ std::vector<std::uint8_t> premultipliedCopy(const std::vector<std::uint8_t>& str
     std::vector<std::uint8_t> out(straight.size());
     premultiplyRow(straight.data(), out.data(), static_cast<int>(straight.size() / 4));
     return out;
-}
-
-Image uprightStraightImage(const std::vector<std::uint8_t>& bottomUp, int width, int height) {
-    Image image(width, height);
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        unpremultiplyRow(bottomUp.data() + static_cast<std::size_t>(height - 1 - y) * rowBytes,
-                         image.rgba.data() + static_cast<std::size_t>(y) * rowBytes, width);
-    }
-    return image;
 }
 
 Image uprightOpaqueImage(const std::vector<std::uint8_t>& bottomUp, int width, int height) {

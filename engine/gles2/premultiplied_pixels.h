@@ -25,8 +25,9 @@ void premultiplyRow(const std::uint8_t* straight, std::uint8_t* out, int width);
 /// Straight-alpha RGBA to premultiplied RGBA, same row order.
 std::vector<std::uint8_t> premultipliedCopy(const std::vector<std::uint8_t>& straight);
 
-/// Premultiplied RGBA rows bottom to top (as GL reads them) to an upright straight-alpha image.
-Image uprightStraightImage(const std::vector<std::uint8_t>& bottomUp, int width, int height);
+/// One row of `width` premultiplied pixels to straight alpha: opaque and fully transparent
+/// pixels (most of a game picture) are whole-word copies or clears, the rest a table look-up.
+void unpremultiplyRow(const std::uint8_t* from, std::uint8_t* to, int width);
 
 /// RGBA rows bottom to top to an upright image with every pixel opaque, as a screen shows it.
 Image uprightOpaqueImage(const std::vector<std::uint8_t>& bottomUp, int width, int height);

@@ -14,6 +14,7 @@ constexpr std::uint32_t kMaxSide = 8192;
 }  // namespace
 
 std::optional<PictureSize> readPngSize(const std::string& path) {
+    waitForPictureWrite(path);
     // The signature, then the IHDR chunk: its length, its type, the width and the height.
     static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     constexpr std::size_t kHeaderBytes = 8 + 4 + 4 + 4 + 4;
@@ -37,6 +38,7 @@ std::optional<PictureSize> readPngSize(const std::string& path) {
 }
 
 std::optional<Image> decodePngFile(const std::string& path) {
+    waitForPictureWrite(path);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         return std::nullopt;

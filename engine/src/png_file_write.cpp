@@ -11,11 +11,10 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <thread>
 
 #include "engine/image.h"
 #include "engine/log.h"
-#include "threads_available.h"
+#include "picture_writes.h"
 
 namespace engine {
 namespace {
@@ -89,29 +88,20 @@ int createTemporary(const std::string& path, std::string& temporary) {
     return -1;
 }
 
-/// Makes the renamed file's bytes durable and closes it, on a thread of its own where one can
-/// be started: a reader already sees the whole file through the rename, and the drawing thread
-/// need not wait for the disk.
-void syncAndCloseLater(int fd, const std::string& path) {
-    const auto syncAndClose = [fd, path] {
-        if (fsync(fd) != 0 || close(fd) != 0) {
-            logf(LogLevel::Error, "engine", "picture %s may not reach the disk: %s", path.c_str(),
-                 std::strerror(errno));
-        }
-    };
-    if (!kThreadsAvailable) {
-        syncAndClose();
-        return;
+/// Closes `fd`, keeping the first failure's errno. True when both went well.
+bool syncAndClose(int fd) {
+    const bool synced = fsync(fd) == 0;
+    const int error = errno;
+    const bool closed = close(fd) == 0;
+    if (!synced) {
+        errno = error;
     }
-    try {
-        std::thread(syncAndClose).detach();
-    } catch (const std::system_error&) {
-        syncAndClose();
-    }
+    return synced && closed;
 }
 
-// Writes a new temporary file beside `path`, whose name it sets, and renames it into place,
-// handing its descriptor to `syncAndCloseLater`. Returns 0 or the errno of the failure.
+// Writes a new temporary file beside `path`, whose name it sets, makes its bytes durable and
+// only then renames it into place: a crash at any moment leaves the old file or the whole new
+// one. Returns 0 or the errno of the failure.
 int writeAndRename(const std::string& path, std::string& temporary,
                    const std::vector<std::uint8_t>& bytes) {
     const int fd = createTemporary(path, temporary);
@@ -120,19 +110,21 @@ int writeAndRename(const std::string& path, std::string& temporary,
         temporary.clear();
         return error;
     }
-    if (!writeAll(fd, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!writeAll(fd, bytes)) {
         const int error = errno;
         close(fd);
         return error;
     }
+    if (!syncAndClose(fd) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        return errno;
+    }
     temporary.clear();
-    syncAndCloseLater(fd, path);
     return 0;
 }
 
 }  // namespace
 
-bool writePngFileAtomic(const Image& image, const std::string& path) {
+bool writePngFileNow(const Image& image, const std::string& path) {
     const std::vector<std::uint8_t> bytes = encodePng(image);
     if (bytes.empty()) {
         logf(LogLevel::Error, "engine", "cannot write picture %s: no pixels to encode",
@@ -150,6 +142,13 @@ bool writePngFileAtomic(const Image& image, const std::string& path) {
         return false;
     }
     return true;
+}
+
+bool writePngFileAtomic(const Image& image, const std::string& path) {
+    // A write of the same file still under way would otherwise land after this one.
+    waitForPictureWrite(path);
+    forgetPictureWrite(path);
+    return writePngFileNow(image, path);
 }
 
 void removeStaleTemporaryFiles(const std::string& folder) {

@@ -40,6 +40,11 @@ Image RenderTexture::readImage() {
     return renderer_.readTarget(*target_);
 }
 
+std::function<Image()> RenderTexture::readImageLater() {
+    end();
+    return renderer_.readTargetLater(*target_);
+}
+
 bool RenderTexture::saveToFile(const std::string& path) {
     // The writer logs its own failure.
     return writePngFileAtomic(readImage(), path);

@@ -118,9 +118,14 @@ std::unique_ptr<engine::Sprite> Dreesupview::makeWorkshopSuit() const {
     if (cloth_pass == 1) {
         engine::Engine& engine = engine::Engine::current();
         const std::string path = engine.files().writablePath() + kFinishedClothFile;
-        // Decoded afresh every visit and kept out of the picture cache, so that a cloth saved
-        // since an earlier visit is never hidden by that visit's picture.
-        std::optional<engine::Image> cloth = engine::decodePngFile(path);
+        // Waits for the texture step's write. A failed one leaves an older file or none: the
+        // default suit is worn rather than a stale cloth. Decoded afresh every visit and kept
+        // out of the picture cache, so that a cloth saved since an earlier visit is never
+        // hidden by that visit's picture.
+        std::optional<engine::Image> cloth;
+        if (engine::waitForPictureWrite(path)) {
+            cloth = engine::decodePngFile(path);
+        }
         if (cloth && !cloth->empty()) {
             suit = std::make_unique<engine::Sprite>(
                 std::make_shared<const engine::Texture>(path, std::move(*cloth)));

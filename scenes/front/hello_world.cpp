@@ -1,6 +1,7 @@
 #include "front/hello_world.h"
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,7 @@ constexpr int kShareTag = 1003;
 constexpr const char* kEnabledPanelKey = "EnabledPanel";
 constexpr const char* kTouchEnableKey = "TouchEnable";
 constexpr const char* kMoreDelayKey = "More_delay";
+constexpr const char* kShareSheetKey = "Open_Share_Sheet";
 
 /// Where the light and the play button sit, in design space.
 constexpr engine::Vec2 kLightPoint{125.0f, 426.0f};
@@ -255,31 +257,54 @@ void HelloWorld::share() {
     audio().playEffect(kPanelSound);
     // Pictures on screen stay: their sprites hold them.
     engine::Engine::current().textures().removeAll();
-    saveSharePicture();
-    demoClass::Open_Share_Sheet();
+    drawSharePicture();
+    // Read back in the frame after this touch's, once the rasterizer has drawn the picture
+    // while this frame drew; then turned upright, encoded and written on the picture-writing
+    // thread.
+    scheduleOnce([this] { scheduleOnce([this] { writeSharePicture(); }, 0.0f, kShareSheetKey); },
+                 0.0f, kShareSheetKey);
 }
 
-void HelloWorld::saveSharePicture() {
+void HelloWorld::drawSharePicture() {
     engine::Engine& engine = engine::Engine::current();
-    engine::RenderTexture target(
+    sharePicture = std::make_unique<engine::RenderTexture>(
         engine.renderer(), static_cast<int>(windowSize.width / kDesignWidth * kDesignWidth),
         static_cast<int>(windowSize.height / kDesignHeight * kDesignHeight));
     light->setPosition(kFarOffscreen);
     playButton->setPosition(kFarOffscreen);
     HideSettingPanel();
-    target.begin();
+    sharePicture->begin();
     // The layer is the scene's only child, drawn by itself without the shrink that the ad bar
     // gives the running scene: the picture shows the menu whole, as the finished cloth does.
-    target.draw(*this);
-    const engine::Image picture = target.readImage();
-    // The file is replaced whole, so the host never reads half of it; a failure is logged by
-    // the writer, and the host is asked to share all the same.
-    if (engine::writePngFileAtomic(picture, engine.files().writablePath() + kSharePictureFile)) {
-        gameLog("Image Captured Successfully");
-    }
+    sharePicture->draw(*this);
+    sharePicture->end();
     ShowSettingPanel();
     light->setPosition(designPoint(kLightPoint.x, kLightPoint.y));
     playButton->setPosition(designPoint(kPlayButtonPoint.x, kPlayButtonPoint.y));
+}
+
+void HelloWorld::writeSharePicture() {
+    // The file is replaced whole.
+    const std::shared_future<bool> written = engine::writePngFileAtomicLater(
+        sharePicture->readImageLater(),
+        engine::Engine::current().files().writablePath() + kSharePictureFile);
+    sharePicture.reset();
+    handSharePictureWhenWritten(written);
+}
+
+void HelloWorld::handSharePictureWhenWritten(const std::shared_future<bool>& written) {
+    // The host reads the file it is told about, so it is told once the write has ended: in the
+    // first frame after that.
+    if (written.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        scheduleOnce([this, written] { handSharePictureWhenWritten(written); }, 0.0f,
+                     kShareSheetKey);
+        return;
+    }
+    // A failed write is logged by the writer; the host is asked to share all the same.
+    if (written.get()) {
+        gameLog("Image Captured Successfully");
+    }
+    demoClass::Open_Share_Sheet();
 }
 
 void HelloWorld::playPanelSound() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <future>
+#include <memory>
 #include <string_view>
 
 #include "common/scene_frame.h"
+#include "engine/render_texture.h"
 
 namespace tinselfit {
 
@@ -40,8 +43,12 @@ class HelloWorld final : public SceneFrame<HelloWorld> {
     void share();
     /// Stops the panel's last sound and plays "other button.mp3", keeping its handle.
     void playPanelSound();
-    /// Writes the menu without its light, play button and panel as "Image_Save.png".
-    void saveSharePicture();
+    /// Draws the menu without its light, play button and panel into `sharePicture`.
+    void drawSharePicture();
+    /// Reads `sharePicture` back and starts writing it as "Image_Save.png".
+    void writeSharePicture();
+    /// Hands the share picture to the host once its write has ended, now or in a later frame.
+    void handSharePictureWhenWritten(const std::shared_future<bool>& written);
     /// The sound button's picture for `sound_On_Off`, for both looks.
     void showSoundState();
     /// Gives all three buttons their width / 768 across and `button` its height / 1024 x 0.8.
@@ -58,6 +65,8 @@ class HelloWorld final : public SceneFrame<HelloWorld> {
     engine::Menu* panelMenu = nullptr;
     engine::Sprite* playButton = nullptr;
     engine::Sprite* light = nullptr;
+    /// The share picture from its drawing until it is read back, a frame later.
+    std::unique_ptr<engine::RenderTexture> sharePicture;
 };
 
 }  // namespace tinselfit

@@ -1,6 +1,8 @@
 #include "workshop/textureview.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "common/animations.h"
 #include "common/design_space.h"
@@ -131,16 +133,16 @@ void textureview::screenshot() {
     target.draw(*clothBase_);
     target.draw(*textureOverlay_);
     target.draw(*clothTop_);
-    target.end();
-    const engine::Image picture = target.readImage();
+    std::function<engine::Image()> picture = target.readImageLater();
 
     const std::string folder = engine.files().writablePath();
     gameLog("file path=%s", folder.c_str());
-    const std::string path = folder + kFinishedClothFile;
-    // Written to a temporary file and renamed, so a reader never sees half a picture. A failed
-    // write is logged by the writer; the dress-up scene then wears its default suit rather than
-    // a stale or missing picture.
-    cloth_pass = engine::writePngFileAtomic(picture, path) ? 1 : 0;
+    // Turned upright, encoded, written to a temporary file, synced and renamed on the
+    // picture-writing thread while the dress-up scene is built; its reader waits for the whole
+    // file, and wears the default suit if the write fails (logged by the writer) rather than a
+    // stale picture.
+    engine::writePngFileAtomicLater(std::move(picture), folder + kFinishedClothFile);
+    cloth_pass = 1;
     gameLog("clothpass=%d", cloth_pass);
 }
 

@@ -20,8 +20,8 @@ class textureview final : public SceneFrame<textureview, WorkshopFrame> {
     void nextbutton_action();
     void previousbutton_action();
     /// Draws the three cloth layers alone into a transparent picture of the window's size and
-    /// writes it to kFinishedClothFile. cloth_pass becomes 1 when the file is written and 0
-    /// when it is not, so that no stale or missing picture is worn.
+    /// starts writing it to kFinishedClothFile in the background; cloth_pass becomes 1. The
+    /// reader waits for the write, and wears no stale or missing picture if it fails.
     void screenshot();
 
   private:

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -385,6 +386,61 @@ TEST(PngWrite, AReadOnlyFolderKeepsTheOldFile) {
     EXPECT_FALSE(result.written);
     EXPECT_EQ(result.log.size(), 1u);
     EXPECT_EQ(readBytes(path), oldBytes);
+}
+
+/// A picture that takes a while to encode: noise compresses badly.
+Image noise(int width, int height) {
+    Image image(width, height);
+    std::uint32_t state = 20261225;
+    for (std::uint8_t& byte : image.rgba) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    return image;
+}
+
+TEST(PngWriteLater, AReaderOfTheFileWaitsForTheWholeNewPicture) {
+    TempFolder folder;
+    const fs::path path = folder.path() / "cloth_pass_dressup.png";
+    ASSERT_TRUE(engine::writePngFileAtomic(sampleFrame(4, 4), path.string()));
+    const Image picture = noise(1024, 1024);
+
+    const std::shared_future<bool> written =
+        engine::writePngFileAtomicLater(picture, path.string());
+
+    const std::optional<engine::PictureSize> size = engine::readPngSize(path.string());
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(size->width, 1024);
+    const std::optional<Image> read = engine::decodePngFile(path.string());
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(read->rgba == picture.rgba);
+    EXPECT_TRUE(written.get());
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"cloth_pass_dressup.png"});
+}
+
+TEST(PngWriteLater, AFailedWriteSaysSoToItsWaitersLogsOneLineAndKeepsTheOldFile) {
+    TempFolder folder;
+    const fs::path path = folder.path() / "Image_Save.png";
+    ASSERT_TRUE(engine::writePngFileAtomic(sampleFrame(4, 4), path.string()));
+    const std::vector<std::uint8_t> oldBytes = readBytes(path);
+    engine::CapturingLogSink sink;
+    engine::ScopedLogSink scope(sink);
+
+    bool waited = true;
+    {
+        FileSizeLimit diskFull(64);
+        const std::shared_future<bool> written =
+            engine::writePngFileAtomicLater(noise(200, 200), path.string());
+        waited = engine::waitForPictureWrite(path.string());
+        EXPECT_FALSE(written.get());
+    }
+
+    EXPECT_FALSE(waited);
+    ASSERT_EQ(sink.lines().size(), 1u);
+    EXPECT_EQ(sink.lines()[0].rfind("E/engine: cannot write picture " + path.string(), 0), 0u)
+        << sink.lines()[0];
+    EXPECT_EQ(readBytes(path), oldBytes);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"Image_Save.png"});
 }
 
 TEST(Placeholder, IsAVisibleCheckerboardOfEightPointSquares) {

@@ -1,7 +1,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "engine/image.h"
 #include "gl_test_support.h"
@@ -74,6 +77,35 @@ TEST_F(RenderTarget, EachPassStartsFromItsClearColour) {
     renderer->beginTarget(*target, Color4B{0, 0, 255, 255});
     renderer->endTarget();
     EXPECT_THAT(renderer->readTarget(*target).pixel(4, 4), ColorNear(kBlue, 0));
+}
+
+TEST_F(RenderTarget, APassReadAfterOtherDrawingIsItsOwnAndCanBeMadeUprightOnAnotherThread) {
+    const TexturePtr red = solidTexture(kRed);
+    const TexturePtr green = solidTexture(kGreen);
+    target = renderer->createTarget(64, 32);
+    renderer->beginTarget(*target, Color4B{0, 0, 255, 255});
+    renderer->drawQuad(rectQuad(red, {{10, 4}, {8, 8}}, {255, 255, 255, 128}));
+    renderer->endTarget();
+    // A frame and another target's pass come between the pass and its read.
+    drawFrame(*renderer, {rectQuad(green, {{0, 0}, {768, 1024}})});
+    auto other = renderer->createTarget(64, 32);
+    renderer->beginTarget(*other, kTransparent);
+    renderer->drawQuad(rectQuad(green, {{0, 0}, {64, 32}}));
+    renderer->endTarget();
+
+    const std::function<Image()> later = renderer->readTargetLater(*target);
+    Image image;
+    std::thread([&] { image = later(); }).join();
+
+    ASSERT_EQ(image.width, 64);
+    ASSERT_EQ(image.height, 32);
+    // Red at half opacity over the blue clear, upright: rows 20 to 27 from the top.
+    EXPECT_THAT(image.pixel(10, 20), ColorNear((Color4B{128, 0, 127, 255}), 2));
+    EXPECT_THAT(image.pixel(17, 27), ColorNear((Color4B{128, 0, 127, 255}), 2));
+    for (const auto& [x, y] : {std::pair{9, 20}, {18, 27}, {10, 19}, {17, 28}, {0, 0}, {63, 31}}) {
+        EXPECT_THAT(image.pixel(x, y), ColorNear(kBlue, 0)) << x << ", " << y;
+    }
+    EXPECT_EQ(renderer->readTarget(*target).rgba, image.rgba);
 }
 
 TEST_F(RenderTarget, SizesBelowOneAreRaisedToOne) {

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/game_lifetime.h"
@@ -37,10 +40,21 @@ constexpr const char* kShareCall = "AndroidJNI.SaveImageAndroidJNI(Image_Save.pn
 class Sharing : public MainMenuTest {
   protected:
     /// Opens the panel, clears the records and taps the share button.
-    void share() {
+    void tapShare() {
         openPanel();
         clearRecords();
         tap(drawnAt(*shareButton()));
+    }
+    /// The frames after a share's tap until the host is asked: the first two read the picture
+    /// back and hand it to the writer, the one after its write has ended tells the host.
+    void untilShared() {
+        frames(2);
+        engine::waitForPictureWrite(sharedPath().string());
+        frames(1);
+    }
+    void share() {
+        tapShare();
+        untilShared();
     }
 
     std::filesystem::path sharedPath() const { return writableFolder / kSharedFile; }
@@ -89,7 +103,8 @@ TEST_F(Sharing, WritesThePictureThenHandsItToTheHostAndTheMoreGamesButtonReturns
     EXPECT_EQ(picture->height, 1024);
     expectControlsBack();
 
-    seconds(0.45f);
+    // Three frames have passed since the tap.
+    seconds(0.4f);
     EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()", kShareCall));
     seconds(0.1f);
     EXPECT_THAT(hostCalls(),
@@ -97,7 +112,7 @@ TEST_F(Sharing, WritesThePictureThenHandsItToTheHostAndTheMoreGamesButtonReturns
 }
 
 TEST_F(Sharing, ThePictureShowsTheMenuWithoutTheLightThePlayButtonAndThePanel) {
-    share();
+    tapShare();
     // The share's drawing pass is the last one the renderer ended; parked pictures are drawn
     // outside the picture.
     const engine::Rect picture{{0.0f, 0.0f}, {768.0f, 1024.0f}};
@@ -115,13 +130,17 @@ TEST_F(Sharing, ThePictureShowsTheMenuWithoutTheLightThePlayButtonAndThePanel) {
         EXPECT_THAT(inPicture, Not(Contains(left)));
     }
 
-    // Pixel for pixel the menu drawn without those controls, and the character shows in it.
+    // Pixel for pixel the menu drawn without those controls as it was at the tap, and the
+    // character shows in it.
+    std::vector<engine::Node*> hidden = controls();
+    const engine::Image withoutControls = drawnWithout(hidden);
+    hidden.push_back(sprite("santa-character.png"));
+    const engine::Image withoutCharacter = drawnWithout(hidden);
+    untilShared();
     const std::optional<engine::Image> shared = sharedPicture();
     ASSERT_TRUE(shared.has_value());
-    std::vector<engine::Node*> hidden = controls();
-    EXPECT_TRUE(shared->rgba == drawnWithout(hidden).rgba);
-    hidden.push_back(sprite("santa-character.png"));
-    EXPECT_FALSE(shared->rgba == drawnWithout(hidden).rgba);
+    EXPECT_TRUE(shared->rgba == withoutControls.rgba);
+    EXPECT_FALSE(shared->rgba == withoutCharacter.rgba);
 }
 
 TEST_F(Sharing, WhileTheMenuIsShrunkBesideTheAdBarThePictureShowsItWholeAndUnshrunk) {
@@ -132,6 +151,12 @@ TEST_F(Sharing, WhileTheMenuIsShrunkBesideTheAdBarThePictureShowsItWholeAndUnshr
     tap(drawnAt(*settingsButton()));
     seconds(1.1f);
     tap(drawnAt(*shareButton()));
+    // The menu as it was at the tap.
+    runningScene().setScaleY(1.0f);
+    const engine::Image unshrunk = drawnWithout(controls());
+    runningScene().setScaleY(0.9f);
+    const engine::Image shrunk = drawnWithout(controls());
+    untilShared();
     const std::optional<engine::Image> shared = sharedPicture();
     ASSERT_TRUE(shared.has_value());
     ASSERT_EQ(shared->width, 768);
@@ -141,10 +166,8 @@ TEST_F(Sharing, WhileTheMenuIsShrunkBesideTheAdBarThePictureShowsItWholeAndUnshr
         EXPECT_EQ(shared->rgba[static_cast<std::size_t>(x) * 4 + 3], 255) << "x " << x;
     }
     // Pixel for pixel the menu without its controls, drawn as if the scene were not shrunk.
-    runningScene().setScaleY(1.0f);
-    EXPECT_TRUE(shared->rgba == drawnWithout(controls()).rgba);
-    runningScene().setScaleY(0.9f);
-    EXPECT_FALSE(shared->rgba == drawnWithout(controls()).rgba);
+    EXPECT_TRUE(shared->rgba == unshrunk.rgba);
+    EXPECT_FALSE(shared->rgba == shrunk.rgba);
 }
 
 TEST_F(Sharing, ForTwoSecondsThePlayButtonIsDeadButTheSettingsButtonStillClosesThePanel) {
@@ -175,14 +198,16 @@ TEST_F(Sharing, ForTwoSecondsThePlayButtonIsDeadButTheSettingsButtonStillClosesT
 TEST_F(Sharing, TheSoundAndShareButtonsRestForTwoSecondsThenWorkAgain) {
     share();
     const engine::Vec2 shareAt = drawnAt(*shareButton());
-    seconds(1.9f);
+    seconds(1.85f);
     EXPECT_FALSE(soundButton()->isEnabled());
     tap(shareAt);
+    untilShared();
     EXPECT_THAT(hostCalls(), Contains(kShareCall).Times(1));
     seconds(0.2f);
     EXPECT_TRUE(soundButton()->isEnabled());
     EXPECT_TRUE(shareButton()->isEnabled());
     tap(shareAt);
+    untilShared();
     EXPECT_THAT(hostCalls(), Contains(kShareCall).Times(2));
 }
 
@@ -230,16 +255,44 @@ class SharingOnGles2 : public Sharing {
 };
 
 TEST_F(SharingOnGles2, ThePictureIsTheMenuWithoutItsControlsInRealPixels) {
-    share();
+    tapShare();
+    // The menu as it was at the tap.
+    std::vector<engine::Node*> hidden = controls();
+    const engine::Image withoutControls = drawnWithout(hidden);
+    hidden.push_back(sprite("santa-character.png"));
+    const engine::Image withoutCharacter = drawnWithout(hidden);
+    const engine::Image whole = drawnWithout({});
+    untilShared();
     const std::optional<engine::Image> shared = sharedPicture();
     ASSERT_TRUE(shared.has_value());
     ASSERT_EQ(shared->width, 768);
     ASSERT_EQ(shared->height, 1024);
-    std::vector<engine::Node*> hidden = controls();
-    EXPECT_TRUE(shared->rgba == drawnWithout(hidden).rgba);
-    hidden.push_back(sprite("santa-character.png"));
-    EXPECT_FALSE(shared->rgba == drawnWithout(hidden).rgba);
-    EXPECT_FALSE(shared->rgba == drawnWithout({}).rgba);
+    EXPECT_TRUE(shared->rgba == withoutControls.rgba);
+    EXPECT_FALSE(shared->rgba == withoutCharacter.rgba);
+    EXPECT_FALSE(shared->rgba == whole.rgba);
+}
+
+TEST_F(SharingOnGles2, TheHostIsToldOfTheFileOnlyOnceItIsWholeAndShowsTheMenuOfTheTap) {
+    std::filesystem::create_directories(writableFolder);
+    std::ofstream(sharedPath()) << "an older picture";
+    tapShare();
+    const engine::Image withoutControls = drawnWithout(controls());
+    // Frames at about the host's pace; the file is looked at as the host would read it, the
+    // moment it is told, without waiting for any write.
+    for (int frame = 0; frame < 600; ++frame) {
+        frames(1);
+        if (hostCalls().size() >= 2) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()", kShareCall));
+    std::ifstream file(sharedPath(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                          std::istreambuf_iterator<char>()};
+    const std::optional<engine::Image> shared = engine::decodePngMemory(bytes.data(), bytes.size());
+    ASSERT_TRUE(shared.has_value());
+    EXPECT_TRUE(shared->rgba == withoutControls.rgba);
 }
 
 }  // namespace

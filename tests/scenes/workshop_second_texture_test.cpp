@@ -270,9 +270,11 @@ TEST_F(TextureTest, AFailedWriteIsLoggedAndTheDressUpSceneGetsTheDefaultSuit) {
     std::filesystem::create_directory(finishedClothPath());
 
     finish();
-    EXPECT_EQ(cloth_pass, 0);
     EXPECT_THAT(logLines("E/"), ElementsAre(::testing::HasSubstr(finishedClothPath().string())));
-    EXPECT_THAT(takeGameLines(), ::testing::Contains("clothpass=0"));
+    // The dress-up scene waited for the write and wears the default suit, not the old cloth.
+    EXPECT_THAT(logLines("W/"),
+                ::testing::Contains(::testing::HasSubstr("wearing the default suit")));
+    EXPECT_THAT(spritesShowing(finishedClothPath().string()), IsEmpty());
     EXPECT_EQ(runningSceneName(), "Dreesupview");
     EXPECT_TRUE(std::filesystem::is_directory(finishedClothPath()));
     EXPECT_THAT(strayFiles(), IsEmpty());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,12 +43,23 @@ std::optional<Image> decodePngMemory(const std::uint8_t* data, std::size_t size)
 /// Encodes RGBA with alpha, tuned for speed (low zlib level, cheap filter).
 std::vector<std::uint8_t> encodePng(const Image& image);
 
-/// Writes the PNG to a temporary file beside `path` and renames it into place, so that a
-/// reader sees the old file or the whole new one, never half of one. The temporary file is named
-/// "<path>.tmp-<process id>-<n>" with the first n whose name is free. The file is synced to the
-/// disk on a thread of its own after the rename, so the caller does not wait for the disk.
-/// False on failure.
+/// Writes the PNG to a temporary file beside `path`, syncs it to the disk and renames it into
+/// place, so that a reader sees the old file or the whole new one, never half of one, even after
+/// a crash. The temporary file is named "<path>.tmp-<process id>-<n>" with the first n whose name
+/// is free. Waits for a background write of the same path first. False on failure (logged).
 bool writePngFileAtomic(const Image& image, const std::string& path);
+
+/// As writePngFileAtomic, on the process's picture-writing thread, in the order the writes were
+/// started; returns at once. The future says whether the file was written. Where no thread can
+/// run, the picture is written before this returns.
+std::shared_future<bool> writePngFileAtomicLater(Image image, std::string path);
+/// The same for the picture that `picture` makes, which it calls on that thread.
+std::shared_future<bool> writePngFileAtomicLater(std::function<Image()> picture, std::string path);
+
+/// Waits until the last background write of `path` has ended; whether it wrote the file (true
+/// when there was none). The picture readers here (decodePngFile, readPngSize) wait for it, so
+/// that they read the whole new file. Any thread.
+bool waitForPictureWrite(const std::string& path);
 
 /// Removes the temporary files of writePngFileAtomic in `folder` that a process left when it
 /// ended between creating and renaming one: those of this process and of processes that are

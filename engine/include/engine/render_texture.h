@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,9 @@ class RenderTexture {
 
     /// The pixels, upright (first row = top), straight alpha.
     Image readImage();
+    /// The same, made when called, on any thread: the drawing thread only copies the drawn
+    /// part out of GL, and the turn upright and to straight alpha is left to the caller's thread.
+    std::function<Image()> readImageLater();
     /// Writes the pixels as PNG with alpha, replacing the file whole. False on failure (logged).
     bool saveToFile(const std::string& path);
 

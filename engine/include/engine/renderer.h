@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,11 @@ class Renderer {
     virtual void endTarget() = 0;
     /// The target's pixels, upright (first row = top), straight alpha.
     virtual Image readTarget(const RenderTargetSurface& target) = 0;
+    /// What `readTarget` gives, made when called, on any thread: the pixels as the last pass
+    /// left them, turned upright and straight there, so that the drawing thread need not.
+    virtual std::function<Image()> readTargetLater(const RenderTargetSurface& target) {
+        return [image = readTarget(target)] { return image; };
+    }
     /// What the last frame showed, at the surface's size, upright.
     virtual Image readFrame() = 0;
 

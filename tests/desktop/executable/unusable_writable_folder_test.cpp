@@ -25,6 +25,11 @@ int errorsNaming(const std::vector<std::string>& log, const std::string& file) {
     return count;
 }
 
+/// The dress-up scene's line for a finished cloth it cannot wear (its write failed).
+const auto kWearsTheDefaultSuit = ::testing::Contains(
+    ::testing::AllOf(::testing::StartsWith("W/tinselfit: cannot read the finished cloth"),
+                     ::testing::EndsWith("wearing the default suit")));
+
 /// The demo, headless, with the writable folder `data` and the log at `folder`/demo.log.
 std::vector<std::string> demoArguments(const std::string& folder, const std::string& data) {
     return {"--headless", "--data",          data,    "--resources",        resourcePack(),
@@ -43,7 +48,7 @@ TEST(UnusableWritableFolder, APlainFileInItsPlaceLogsEachWriteAndTheDressUpWears
     const std::vector<std::string> log = lines(readFile(folder + "/demo.log"));
     EXPECT_GE(errorsNaming(log, "Image_Save.png"), 1);
     EXPECT_GE(errorsNaming(log, "cloth_pass_dressup.png"), 1);
-    EXPECT_THAT(log, ::testing::Contains("I/tinselfit: clothpass=0"));
+    EXPECT_THAT(log, kWearsTheDefaultSuit);
     EXPECT_THAT(log, ::testing::Contains("I/Scene: Dreesupview"));
     EXPECT_EQ(readFile(data), "a file where the writable folder should be");
 }
@@ -96,7 +101,7 @@ TEST_P(WritableFolderFault,
     const std::vector<std::string> log = lines(readFile(folder + "/demo.log"));
     EXPECT_GE(errorsNaming(log, "Image_Save.png"), 1);
     EXPECT_GE(errorsNaming(log, "cloth_pass_dressup.png"), 1);
-    EXPECT_THAT(log, ::testing::Contains("I/tinselfit: clothpass=0"));
+    EXPECT_THAT(log, kWearsTheDefaultSuit);
     EXPECT_THAT(log, ::testing::Contains("I/Scene: Dreesupview"));
     // The pictures as they were, and nothing written in their place or beside them.
     std::map<std::string, std::string> pictures;

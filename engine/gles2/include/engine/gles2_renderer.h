@@ -40,10 +40,14 @@ class Gles2Renderer final : public Renderer {
     /// Sizes are raised to 1 and lowered to the device's largest texture, with a log line.
     std::unique_ptr<RenderTargetSurface> createTarget(int width, int height) override;
     void beginTarget(RenderTargetSurface& target, Color4B clear) override;
-    /// Also keeps a copy of the target's pixels, which is what `readTarget` returns and what a
-    /// rebuild restores.
+    /// Flushes the pass; its pixels stay in GL until the target is first read, so that the
+    /// rasterizer can draw them meanwhile.
     void endTarget() override;
+    /// Both copy the part of the target that the last pass drew out of GL (once), and keep it:
+    /// it is what later reads return and what a rebuild restores. A pass whose context was lost
+    /// before it was read leaves what the target held before (logged).
     Image readTarget(const RenderTargetSurface& target) override;
+    std::function<Image()> readTargetLater(const RenderTargetSurface& target) override;
     /// Opaque pixels as shown, at the surface's size. Call before the context presents.
     Image readFrame() override;
     void rebuildDeviceState() override;

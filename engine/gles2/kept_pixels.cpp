@@ -1,0 +1,60 @@
+#include "kept_pixels.h"
+
+#include <cstring>
+
+#include "premultiplied_pixels.h"
+
+namespace engine {
+namespace {
+
+/// `count` pixels of one colour from `to` on.
+void fill(std::uint8_t* to, std::size_t count, Color4B colour) {
+    const std::uint8_t bytes[4] = {colour.r, colour.g, colour.b, colour.a};
+    for (std::size_t i = 0; i < count; ++i, to += 4) {
+        std::memcpy(to, bytes, 4);
+    }
+}
+
+/// The clear colour as GL keeps it (premultiplied) and a read-back turns it straight again.
+Color4B clearAsReadBack(Color4B clear) {
+    const Color4B held = premultiply(clear);
+    const std::uint8_t heldBytes[4] = {held.r, held.g, held.b, held.a};
+    std::uint8_t straight[4];
+    unpremultiplyRow(heldBytes, straight, 1);
+    return {straight[0], straight[1], straight[2], straight[3]};
+}
+
+}  // namespace
+
+Image KeptPixels::uprightImage() const {
+    Image image(width, height);
+    // A new image is transparent already.
+    if (const Color4B background = clearAsReadBack(clear); background != Color4B{0, 0, 0, 0}) {
+        fill(image.rgba.data(), image.rgba.size() / 4, background);
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const std::size_t keptRowBytes = static_cast<std::size_t>(keptWidth) * 4;
+    for (int row = 0; row < keptHeight; ++row) {
+        const int upright = height - 1 - (y + row);
+        unpremultiplyRow(pixels.data() + static_cast<std::size_t>(row) * keptRowBytes,
+                         image.rgba.data() + static_cast<std::size_t>(upright) * rowBytes +
+                             static_cast<std::size_t>(x) * 4,
+                         keptWidth);
+    }
+    return image;
+}
+
+std::vector<std::uint8_t> KeptPixels::allPixels() const {
+    std::vector<std::uint8_t> all(static_cast<std::size_t>(width) * height * 4);
+    fill(all.data(), all.size() / 4, premultiply(clear));
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const std::size_t keptRowBytes = static_cast<std::size_t>(keptWidth) * 4;
+    for (int row = 0; row < keptHeight; ++row) {
+        std::memcpy(all.data() + static_cast<std::size_t>(y + row) * rowBytes +
+                        static_cast<std::size_t>(x) * 4,
+                    pixels.data() + static_cast<std::size_t>(row) * keptRowBytes, keptRowBytes);
+    }
+    return all;
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "picture_writes.h"
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "engine/log.h"
+#include "threads_available.h"
+
+namespace engine {
+namespace {
+
+/// One thread that writes pictures in the order they were handed to it, and what each path's
+/// last write came to, so that a reader can wait for it.
+class PictureWriter {
+  public:
+    PictureWriter() = default;
+    /// Pictures handed over are written before the process goes on ending.
+    ~PictureWriter() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+    }
+    PictureWriter(const PictureWriter&) = delete;
+    PictureWriter& operator=(const PictureWriter&) = delete;
+
+    std::shared_future<bool> write(std::function<Image()> picture, std::string path) {
+        std::packaged_task<bool()> task(
+            [picture = std::move(picture), path] { return writePngFileNow(picture(), path); });
+        std::shared_future<bool> result = task.get_future().share();
+        std::unique_lock lock(mutex_);
+        writes_.insert_or_assign(path, result);
+        if (!started()) {
+            // No thread: written in place, still known to readers as the path's last write.
+            lock.unlock();
+            task();
+            return result;
+        }
+        queue_.push_back(std::move(task));
+        lock.unlock();
+        wake_.notify_one();
+        return result;
+    }
+
+    bool wait(const std::string& path) {
+        std::shared_future<bool> last;
+        {
+            std::lock_guard lock(mutex_);
+            const auto it = writes_.find(path);
+            if (it == writes_.end()) {
+                return true;
+            }
+            last = it->second;
+        }
+        return last.get();
+    }
+
+    void forget(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        writes_.erase(path);
+    }
+
+  private:
+    /// Starts the thread on first use; false where none can run. Called with the lock held.
+    bool started() {
+        if (thread_.joinable()) {
+            return true;
+        }
+        if (!kThreadsAvailable || cannotStart_) {
+            return false;
+        }
+        try {
+            thread_ = std::thread([this] { work(); });
+        } catch (const std::system_error& error) {
+            logf(LogLevel::Warn, "engine", "picture writer not started: %s", error.what());
+            cannotStart_ = true;
+        }
+        return thread_.joinable();
+    }
+
+    void work() {
+        while (true) {
+            std::packaged_task<bool()> task;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (queue_.empty()) {
+                    return;
+                }
+                task = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<bool()>> queue_;
+    std::map<std::string, std::shared_future<bool>> writes_;
+    std::thread thread_;
+    bool stopping_ = false;
+    bool cannotStart_ = false;
+};
+
+PictureWriter& writer() {
+    static PictureWriter instance;
+    return instance;
+}
+
+}  // namespace
+
+std::shared_future<bool> writePngFileAtomicLater(Image image, std::string path) {
+    return writer().write([image = std::move(image)]() mutable { return std::move(image); },
+                          std::move(path));
+}
+
+std::shared_future<bool> writePngFileAtomicLater(std::function<Image()> picture, std::string path) {
+    return writer().write(std::move(picture), std::move(path));
+}
+
+bool waitForPictureWrite(const std::string& path) {
+    return writer().wait(path);
+}
+
+void forgetPictureWrite(const std::string& path) {
+    writer().forget(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/image.h"
+
+namespace engine {
+
+/// Encodes and writes the picture on the calling thread: a temporary file beside `path`, synced
+/// to the disk, then renamed into place. False on failure, which it logs.
+bool writePngFileNow(const Image& image, const std::string& path);
+
+/// Drops what is known of the last background write of `path` (a write in place follows it).
+void forgetPictureWrite(const std::string& path);
+
+}  // namespace engine
