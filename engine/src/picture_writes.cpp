@@ -7,6 +7,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/log.h"
 #include "threads_available.h"
@@ -62,6 +63,19 @@ class PictureWriter {
             last = it->second;
         }
         return last.get();
+    }
+
+    void waitForEvery() {
+        std::vector<std::shared_future<bool>> all;
+        {
+            std::lock_guard lock(mutex_);
+            for (const auto& entry : writes_) {
+                all.push_back(entry.second);
+            }
+        }
+        for (const std::shared_future<bool>& each : all) {
+            each.wait();
+        }
     }
 
     void forget(const std::string& path) {
@@ -134,6 +148,10 @@ bool waitForPictureWrite(const std::string& path) {
 
 void forgetPictureWrite(const std::string& path) {
     writer().forget(path);
+}
+
+void waitForEveryPictureWrite() {
+    writer().waitForEvery();
 }
 
 }  // namespace engine

@@ -13,4 +13,7 @@ bool writePngFileNow(const Image& image, const std::string& path);
 /// Drops what is known of the last background write of `path` (a write in place follows it).
 void forgetPictureWrite(const std::string& path);
 
+/// Waits until every background write started so far has ended.
+void waitForEveryPictureWrite();
+
 }  // namespace engine

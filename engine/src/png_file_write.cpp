@@ -152,6 +152,8 @@ bool writePngFileAtomic(const Image& image, const std::string& path) {
 }
 
 void removeStaleTemporaryFiles(const std::string& folder) {
+    // This process's own temporary files are stale only once its background writes have ended.
+    waitForEveryPictureWrite();
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {

@@ -63,7 +63,8 @@ bool waitForPictureWrite(const std::string& path);
 
 /// Removes the temporary files of writePngFileAtomic in `folder` that a process left when it
 /// ended between creating and renaming one: those of this process and of processes that are
-/// gone. Each removal is logged; files of other names and of running processes stay.
+/// gone. Each removal is logged; files of other names and of running processes stay. Waits for
+/// this process's background writes first.
 void removeStaleTemporaryFiles(const std::string& folder);
 
 /// The 64 x 64 checkerboard that stands in for a picture that cannot be loaded.
