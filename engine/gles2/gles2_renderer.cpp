@@ -23,9 +23,10 @@ namespace {
 constexpr const char* kTag = "GLES2";
 
 /// Pictures expected but not drawn yet are uploaded, in the order asked for and a few rows at a
-/// time, until a frame has uploaded this much: half of one of a scene's animation frames, so
-/// that a frame pays a small, even share and a scene's animations still find their frames up.
-constexpr std::size_t kAheadBytesPerFrame = 128 * 1024;
+/// time, until a frame has uploaded this much (a quarter of one of a scene's animation frames,
+/// about a fifth of an ordinary frame's time on a software rasterizer): every frame pays a small,
+/// even share, and the dress-up scene's pictures are all up within seconds.
+constexpr std::size_t kAheadBytesPerFrame = 64 * 1024;
 
 /// 16-bit indices reach 65536 vertices: 16384 quads a draw call.
 constexpr int kMaxQuadsPerDraw = 16384;
