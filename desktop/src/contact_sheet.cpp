@@ -68,6 +68,15 @@ void drawLabel(engine::Image& sheet, const std::string& name, int scale, int lef
 
 }  // namespace
 
+engine::Image thumbnailOf(const engine::Image& shot) {
+    if (shot.empty()) {
+        return {};
+    }
+    engine::Image thumbnail(kThumbnailWidth, thumbnailHeight(shot));
+    drawThumbnail(thumbnail, shot, 0, 0);
+    return thumbnail;
+}
+
 engine::Image makeContactSheet(const std::vector<LabelledShot>& shots) {
     if (shots.empty()) {
         return {};

@@ -14,14 +14,15 @@
 namespace desktop {
 namespace {
 
-/// The shots as saved, each with its name; a shot that cannot be read back is left out.
+/// The shots as saved, each as its thumbnail with its name; a shot that cannot be read back is
+/// left out.
 std::vector<LabelledShot> savedShots(const std::vector<std::string>& names,
                                      const std::filesystem::path& folder) {
     std::vector<LabelledShot> shots;
     for (const std::string& name : names) {
         if (std::optional<engine::Image> image =
                 engine::decodePngFile((folder / (name + ".png")).string())) {
-            shots.push_back({name, std::move(*image)});
+            shots.push_back({name, thumbnailOf(*image)});
         }
     }
     return shots;

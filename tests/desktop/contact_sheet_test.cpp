@@ -67,6 +67,22 @@ TEST(ContactSheet, AveragesShotPixelsIntoTheThumbnail) {
     EXPECT_EQ(sheet.pixel(50, 50), (engine::Color4B{150, 150, 150, 255}));
 }
 
+TEST(ContactSheet, ASheetOfThumbnailsIsTheSheetOfTheShots) {
+    engine::Image shot(768, 1024);
+    for (int y = 0; y < 1024; ++y) {
+        for (int x = 0; x < 768; ++x) {
+            shot.setPixel(x, y,
+                          {static_cast<std::uint8_t>(x % 251), static_cast<std::uint8_t>(y % 241),
+                           static_cast<std::uint8_t>((x + y) % 239),
+                           static_cast<std::uint8_t>(x * 255 / 767)});
+        }
+    }
+    const engine::Image thumbnail = thumbnailOf(shot);
+    EXPECT_EQ(thumbnail.width, 192);
+    EXPECT_EQ(thumbnail.height, 256);
+    EXPECT_EQ(makeContactSheet({{"s", thumbnail}}).rgba, makeContactSheet({{"s", shot}}).rgba);
+}
+
 TEST(ContactSheet, FitsLongNamesIntoTheCell) {
     const std::string longName(64, 'W');
     const engine::Image sheet = makeContactSheet({{longName, filled(768, 1024, kRed)}});
