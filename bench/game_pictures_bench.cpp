@@ -3,9 +3,12 @@
 // and (`later_frame`) the frames after it at the host's pace, in which a deferred read-back runs
 // and the host is told of the file. The turn to straight alpha, the encoding, the write, the
 // sync and the rename run on the picture-writing thread: `file` is the time from the touch
-// until the file is complete. Each sits beside an ordinary
+// until the file is complete. `thread_cpu` is the drawing thread's own processor time in the
+// timed part, which a machine shared with other work does not stretch. Each sits beside an ordinary
 // frame of the same screen, its floor, measured in the same run.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -54,6 +57,28 @@ class Samples {
     std::vector<double> ms_;
 };
 
+/// The calling thread's own processor time so far: beside the wall time, what the drawing
+/// thread's work costs on a machine busy with other work (waits are not in it).
+Clock::duration threadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(now.tv_sec) +
+                                                       std::chrono::nanoseconds(now.tv_nsec));
+}
+
+/// `run`'s wall time on the drawing thread, its processor time sampled into `cpu`.
+template <typename Run>
+double timedWithCpu(Run run, Samples& cpu) {
+    Clock::duration used{};
+    const double seconds = Game::timed([&] {
+        const Clock::duration before = threadCpuTime();
+        run();
+        used = threadCpuTime() - before;
+    });
+    cpu.add(used);
+    return seconds;
+}
+
 /// The time from `start` until the write of `path` has ended.
 Clock::duration untilWritten(const std::string& path, Clock::time_point start) {
     engine::waitForPictureWrite(path);
@@ -88,6 +113,7 @@ void BM_SharePictureTouch(benchmark::State& state) {
     bench::IterationTimes times(state);
     Samples file(state, "file");
     Samples later(state, "later_frame");
+    Samples cpu(state, "thread_cpu");
     for (auto _ : state) {
         g.session.touchDown(Game::view(290, 870));
         g.session.frame();
@@ -95,10 +121,12 @@ void BM_SharePictureTouch(benchmark::State& state) {
         // there, then the frame draws.
         Game::settle();
         const Clock::time_point start = Clock::now();
-        times.add(Game::timed([&] {
-            g.session.touchUp(Game::view(290, 870));
-            g.session.frame();
-        }));
+        times.add(timedWithCpu(
+            [&] {
+                g.session.touchUp(Game::view(290, 870));
+                g.session.frame();
+            },
+            cpu));
         // The frames that follow at the host's pace: the first reads the picture back and
         // hands it to the writer, a later one tells the host; the panel takes touches again
         // after 2 s.
@@ -147,10 +175,11 @@ void BM_FinishedClothPicture(benchmark::State& state) {
     const std::string path = g.writtenFile("cloth_pass_dressup.png");
     bench::IterationTimes times(state);
     Samples file(state, "file");
+    Samples cpu(state, "thread_cpu");
     for (auto _ : state) {
         Game::settle();
         const Clock::time_point start = Clock::now();
-        times.add(Game::timed([&] { step->screenshot(); }));
+        times.add(timedWithCpu([&] { step->screenshot(); }, cpu));
         file.add(untilWritten(path, start));
         g.frames(1);
     }
@@ -165,6 +194,7 @@ void BM_FinishedClothTouch(benchmark::State& state) {
     bench::IterationTimes times(state);
     Samples file(state, "file");
     Samples later(state, "later_frame");
+    Samples cpu(state, "thread_cpu");
     for (auto _ : state) {
         g.show("textureview");
         g.tap(121, 112);
@@ -173,7 +203,7 @@ void BM_FinishedClothTouch(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         // A touch that comes on the drawing thread is handled at once: the picture is drawn
         // and handed to the writer, and the dress-up scene is built, here.
-        times.add(Game::timed([&] { g.session.touchDown(Game::view(541, 348)); }));
+        times.add(timedWithCpu([&] { g.session.touchDown(Game::view(541, 348)); }, cpu));
         file.add(untilWritten(path, start));
         g.session.touchUp(Game::view(541, 348));
         pacedFrames(g, 0.1, later);

@@ -208,6 +208,8 @@ void HelloWorld::openPanel() {
     DisabledPanel();
     unschedule(kEnabledPanelKey);
     scheduleOnce([this] { EnabledPanel(); }, kPanelOpenDelay, kEnabledPanelKey);
+    // The share button works a second from now; its touch then finds its target made.
+    prepareSharePicture();
     const std::array<engine::MenuItemImage*, 2> row{soundButton, shareButton};
     for (std::size_t i = 1; i <= row.size(); ++i) {
         engine::MenuItemImage& button = *row[i - 1];
@@ -224,6 +226,9 @@ void HelloWorld::closePanel() {
     unschedule(kEnabledPanelKey);
     playPanelSound();
     panelOpen = 0;
+    if (!sharePictureDrawn) {
+        sharePicture.reset();
+    }
     for (engine::MenuItemImage* button : {soundButton, shareButton}) {
         button->stopAllActions();
         resetPanelScales(*button);
@@ -265,11 +270,17 @@ void HelloWorld::share() {
                  0.0f, kShareSheetKey);
 }
 
+void HelloWorld::prepareSharePicture() {
+    if (!sharePicture) {
+        sharePicture = std::make_unique<engine::RenderTexture>(
+            engine::Engine::current().renderer(),
+            static_cast<int>(windowSize.width / kDesignWidth * kDesignWidth),
+            static_cast<int>(windowSize.height / kDesignHeight * kDesignHeight));
+    }
+}
+
 void HelloWorld::drawSharePicture() {
-    engine::Engine& engine = engine::Engine::current();
-    sharePicture = std::make_unique<engine::RenderTexture>(
-        engine.renderer(), static_cast<int>(windowSize.width / kDesignWidth * kDesignWidth),
-        static_cast<int>(windowSize.height / kDesignHeight * kDesignHeight));
+    prepareSharePicture();
     light->setPosition(kFarOffscreen);
     playButton->setPosition(kFarOffscreen);
     HideSettingPanel();
@@ -278,6 +289,7 @@ void HelloWorld::drawSharePicture() {
     // gives the running scene: the picture shows the menu whole, as the finished cloth does.
     sharePicture->draw(*this);
     sharePicture->end();
+    sharePictureDrawn = true;
     ShowSettingPanel();
     light->setPosition(designPoint(kLightPoint.x, kLightPoint.y));
     playButton->setPosition(designPoint(kPlayButtonPoint.x, kPlayButtonPoint.y));
@@ -288,7 +300,11 @@ void HelloWorld::writeSharePicture() {
     const std::shared_future<bool> written = engine::writePngFileAtomicLater(
         sharePicture->readImageLater(),
         engine::Engine::current().files().writablePath() + kSharePictureFile);
-    sharePicture.reset();
+    sharePictureDrawn = false;
+    // Kept for the next share while the panel is open.
+    if (panelOpen == 0) {
+        sharePicture.reset();
+    }
     handSharePictureWhenWritten(written);
 }
 

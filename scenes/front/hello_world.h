@@ -43,6 +43,8 @@ class HelloWorld final : public SceneFrame<HelloWorld> {
     void share();
     /// Stops the panel's last sound and plays "other button.mp3", keeping its handle.
     void playPanelSound();
+    /// Makes `sharePicture` if there is none.
+    void prepareSharePicture();
     /// Draws the menu without its light, play button and panel into `sharePicture`.
     void drawSharePicture();
     /// Reads `sharePicture` back and starts writing it as "Image_Save.png".
@@ -65,8 +67,11 @@ class HelloWorld final : public SceneFrame<HelloWorld> {
     engine::Menu* panelMenu = nullptr;
     engine::Sprite* playButton = nullptr;
     engine::Sprite* light = nullptr;
-    /// The share picture from its drawing until it is read back, a frame later.
+    /// The share picture's target: made when the panel opens, so that a share's touch does not
+    /// pay for it, and let go when the panel closes (after a drawn picture has been read back).
     std::unique_ptr<engine::RenderTexture> sharePicture;
+    /// A picture is drawn into it and waits for its read-back, a frame later.
+    bool sharePictureDrawn = false;
 };
 
 }  // namespace tinselfit
