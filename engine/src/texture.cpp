@@ -22,6 +22,15 @@ Texture::Texture(std::string name, Image pixels, bool placeholder)
       placeholder_(placeholder),
       id_(++lastTextureId) {}
 
+Texture::Texture(std::string name, std::string path, Image decoded)
+    : name_(std::move(name)),
+      path_(std::move(path)),
+      width_(decoded.width),
+      height_(decoded.height),
+      pixels_(std::move(decoded)),
+      havePixels_(true),
+      id_(++lastTextureId) {}
+
 Texture::Texture(std::string name, std::string path, int width, int height,
                  std::future<std::optional<Image>> decoding)
     : name_(std::move(name)),

@@ -121,14 +121,15 @@ std::unique_ptr<engine::Sprite> Dreesupview::makeWorkshopSuit() const {
         // Waits for the texture step's write. A failed one leaves an older file or none: the
         // default suit is worn rather than a stale cloth. Decoded afresh every visit and kept
         // out of the picture cache, so that a cloth saved since an earlier visit is never
-        // hidden by that visit's picture.
+        // hidden by that visit's picture. Once drawn it lives in the device's copy alone, read
+        // from the file again after a context loss.
         std::optional<engine::Image> cloth;
         if (engine::waitForPictureWrite(path)) {
             cloth = engine::decodePngFile(path);
         }
         if (cloth && !cloth->empty()) {
             suit = std::make_unique<engine::Sprite>(
-                std::make_shared<const engine::Texture>(path, std::move(*cloth)));
+                std::make_shared<const engine::Texture>(path, path, std::move(*cloth)));
             engine.textures().removeUnused();
         } else {
             engine::logf(engine::LogLevel::Warn, kGameLogTag,

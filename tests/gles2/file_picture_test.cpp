@@ -1,6 +1,8 @@
 #include <malloc.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -268,6 +270,33 @@ TEST_F(FilePicture, PicturesPlacedAheadTakeNoTextureMemoryUntilTheirPixelsAreFil
         EXPECT_THAT(pixelAtDesign(frame, {static_cast<float>(i) * 190.0f + 90.0f, 190}),
                     ColorNear(colours[static_cast<std::size_t>(i)], 0));
     }
+}
+
+// A picture the game decodes from a file itself (the finished cloth) is not held twice either,
+// and it looks the same after the context is lost and rebuilt.
+TEST_F(FilePicture, APictureDecodedFromItsFileIsNotHeldTwiceAndSurvivesAContextLoss) {
+    constexpr int kSide = 1100;
+    constexpr long kPixelKilobytes = long{kSide} * kSide * 4 / 1024;
+    const std::string path = (folder / "cloth.png").string();
+    writePicture("cloth.png", quartersTexture(kSide, kSide, kRed, kGreen, kBlue, kYellow));
+    std::optional<Image> decoded = engine::decodePngFile(path);
+    ASSERT_TRUE(decoded);
+    const TexturePtr cloth =
+        std::make_shared<const engine::Texture>(path, path, std::move(*decoded));
+    const std::vector<engine::Quad> quads{rectQuad(cloth, {{0, 0}, kDesign})};
+    const auto corners = [](const Image& frame) {
+        return std::vector<engine::Color4B>{
+            pixelAtDesign(frame, {100, 900}), pixelAtDesign(frame, {700, 900}),
+            pixelAtDesign(frame, {100, 100}), pixelAtDesign(frame, {700, 100})};
+    };
+    const std::vector<engine::Color4B> expected{kRed, kGreen, kBlue, kYellow};
+    drawFrame(*renderer, {});
+    const long beforeUpload = heldKilobytes();
+
+    EXPECT_EQ(corners(drawFrame(*renderer, quads)), expected);
+    EXPECT_LT(heldKilobytes(), beforeUpload + kPixelKilobytes / 2);
+    loseAndRebuild();
+    EXPECT_EQ(corners(drawFrame(*renderer, quads)), expected);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ class Texture {
   public:
     /// Pixels made in memory, kept for the picture's life.
     Texture(std::string name, Image pixels, bool placeholder = false);
+    /// Pixels already decoded from the picture file `path`: let go of once uploaded, as any
+    /// picture read from a file, and read from the file again if ever needed.
+    Texture(std::string name, std::string path, Image decoded);
     /// The picture file `path`, `width` x `height` as its header says, whose pixels `decoding`
     /// delivers. A decode that fails shows the placeholder's pixels, with one warning.
     Texture(std::string name, std::string path, int width, int height,
