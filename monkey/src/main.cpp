@@ -51,7 +51,22 @@ const char* const kUsage =
     "  --size WxH       the drawing surface in pixels (default 96x128)\n"
     "Exit status 0 when every scene was reached and, in a run past 60000 events, the least\n"
     "resident memory of the last 10000 events is less than 10 MB above the least of the 10000\n"
-    "after the first 50000.\n";
+    "after the first 50000 (under the sanitizers that figure is printed, not judged).\n";
+
+// Under the sanitizers resident memory also holds their quarantine of freed blocks and their
+// shadow memory, which swing by more than the limit from window to window, and the C library's
+// heap is theirs: the memory figures are printed but not judged.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kMemoryJudged = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kMemoryJudged = false;
+#else
+constexpr bool kMemoryJudged = true;
+#endif
+#else
+constexpr bool kMemoryJudged = true;
+#endif
 
 std::optional<long> wholeNumber(const char* text) {
     char* end = nullptr;
@@ -234,12 +249,15 @@ int main(int argc, char** argv) {
         const double growth = last.resident - settled->resident;
         std::printf(
             "resident memory: at least %.1f MB in the %ld events after %ld, at least "
-            "%.1f MB in the last %ld: growth %.1f MB (limit %.0f); %.1f MB at the end\n",
+            "%.1f MB in the last %ld: growth %.1f MB (limit %.0f%s); %.1f MB at the end\n",
             settled->resident, options.reportEvery, options.settledAfter, last.resident,
-            options.reportEvery, growth, options.mostGrowthMegabytes, endMegabytes);
-        std::printf("heap in use: at least %.1f MB, then at least %.1f MB: growth %.1f MB\n",
-                    settled->heap, last.heap, last.heap - settled->heap);
-        healthy = healthy && growth < options.mostGrowthMegabytes;
+            options.reportEvery, growth, options.mostGrowthMegabytes,
+            kMemoryJudged ? "" : ", not judged under the sanitizers", endMegabytes);
+        if (kMemoryJudged) {
+            std::printf("heap in use: at least %.1f MB, then at least %.1f MB: growth %.1f MB\n",
+                        settled->heap, last.heap, last.heap - settled->heap);
+        }
+        healthy = healthy && (!kMemoryJudged || growth < options.mostGrowthMegabytes);
     }
     std::printf("%s\n", healthy ? "monkey: passed" : "monkey: FAILED");
     return healthy ? 0 : 1;
