@@ -29,8 +29,6 @@ struct DeviceState {
     std::weak_ptr<AtlasPage> openAtlasPage;
     /// The rows of the picture being uploaded into an atlas page, premultiplied and bordered.
     std::vector<std::uint8_t> uploadRows;
-    /// Bytes of pictures uploaded since the current pass began.
-    std::size_t uploadedBytes = 0;
 
     bool owns(std::uint64_t nameGeneration) const {
         return rendererAlive && nameGeneration == generation;

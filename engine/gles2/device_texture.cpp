@@ -1,7 +1,5 @@
 #include "device_texture.h"
 
-#include <algorithm>
-
 #include "engine/log.h"
 #include "premultiplied_pixels.h"
 
@@ -92,19 +90,17 @@ DeviceTexture* upload(const Texture& texture, const std::shared_ptr<DeviceState>
             new DeviceTexture(state, createClampedTexture(cache, pixels->width, pixels->height,
                                                           premultipliedCopy(pixels->rgba).data()));
     }
-    state->uploadedBytes += pixels->rgba.size();
     // The device holds the picture now; a picture read from a file is read again if the
     // context is ever lost, so its decoded pixels need not stay beside the device's copy.
     texture.releasePixels();
     return made;
 }
 
-/// Uploads the next rows of the picture into the place reserved for it, as many as `bytes`
-/// allow (at least one), all of them when `bytes` is 0; false when its pixels turned out not to
+/// Uploads the picture into the place reserved for it; false when its pixels turned out not to
 /// match the size its file's header gave, or cannot be drawn.
 bool fillReservedPlace(const Texture& texture, DeviceTexture& reserved,
                        const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
-                       GLint maxTextureSize, std::size_t bytes) {
+                       GLint maxTextureSize) {
     const Image& decoded = texture.pixels();
     if (decoded.width != texture.width() || decoded.height != texture.height()) {
         return false;
@@ -113,24 +109,13 @@ bool fillReservedPlace(const Texture& texture, DeviceTexture& reserved,
     if (pixels == nullptr) {
         return false;
     }
-    const int rows = borderedHeight(pixels->height);
-    const std::size_t rowBytes = borderedRowBytes(pixels->width);
-    const int endRow =
-        bytes == 0
-            ? rows
-            : std::min(rows, reserved.rowsFilled +
-                                 static_cast<int>(std::max<std::size_t>(1, bytes / rowBytes)));
-    if (!fillAtlasRows(state, cache, {reserved.page, reserved.x, reserved.y}, pixels->width,
-                       pixels->height, pixels->rgba.data(), reserved.rowsFilled, endRow)) {
+    if (!fillAtlasPlace(state, cache, {reserved.page, reserved.x, reserved.y}, pixels->width,
+                        pixels->height, pixels->rgba.data())) {
         return false;
     }
     reserved.name = reserved.page->name;
-    state->uploadedBytes += static_cast<std::size_t>(endRow - reserved.rowsFilled) * rowBytes;
-    reserved.rowsFilled = endRow;
-    if (endRow == rows) {
-        reserved.awaitingPixels = false;
-        texture.releasePixels();
-    }
+    reserved.awaitingPixels = false;
+    texture.releasePixels();
     return true;
 }
 
@@ -140,7 +125,7 @@ const DeviceTexture& completed(const Texture& texture, DeviceTexture* reserved,
                                const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
                                GLint maxTextureSize) {
     if (reserved != nullptr &&
-        fillReservedPlace(texture, *reserved, state, cache, maxTextureSize, 0)) {
+        fillReservedPlace(texture, *reserved, state, cache, maxTextureSize)) {
         return *reserved;
     }
     DeviceTexture* made = upload(texture, state, cache, maxTextureSize);
@@ -166,17 +151,12 @@ const DeviceTexture& deviceTextureFor(const Texture& texture,
     return completed(texture, current, state, cache, maxTextureSize);
 }
 
-bool uploadAheadPart(const Texture& texture, const std::shared_ptr<DeviceState>& state,
-                     GlStateCache& cache, GLint maxTextureSize, std::size_t bytes) {
+void uploadPlacedAhead(const Texture& texture, const std::shared_ptr<DeviceState>& state,
+                       GlStateCache& cache, GLint maxTextureSize) {
     DeviceTexture* reserved = currentDeviceTexture(texture, state);
-    if (reserved == nullptr || !reserved->awaitingPixels) {
-        return true;
+    if (reserved != nullptr && reserved->awaitingPixels) {
+        completed(texture, reserved, state, cache, maxTextureSize);
     }
-    if (!fillReservedPlace(texture, *reserved, state, cache, maxTextureSize, bytes)) {
-        completed(texture, nullptr, state, cache, maxTextureSize);
-        return true;
-    }
-    return !reserved->awaitingPixels;
 }
 
 std::vector<TexturePtr> placeAhead(const std::vector<TexturePtr>& pictures,

@@ -39,10 +39,8 @@ struct DeviceTexture {
     /// The corner of its place on the page, border included.
     int x = 0;
     int y = 0;
-    /// A place in a page reserved for the picture, whose pixels are not all uploaded yet.
+    /// A place in a page reserved for the picture, whose pixels are not uploaded yet.
     bool awaitingPixels = false;
-    /// The rows of the place uploaded so far, from its bottom border up.
-    int rowsFilled = 0;
 };
 
 /// The picture's device texture in the current context, uploading the picture premultiplied on
@@ -60,10 +58,9 @@ const DeviceTexture& deviceTextureFor(const Texture& texture,
 std::vector<TexturePtr> placeAhead(const std::vector<TexturePtr>& pictures,
                                    const std::shared_ptr<DeviceState>& state, GLint maxTextureSize);
 
-/// Uploads about `bytes` more of the rows of a picture placed ahead (at least one row), so that
-/// a frame takes only a bounded share of a large picture. True when none are left.
-bool uploadAheadPart(const Texture& texture, const std::shared_ptr<DeviceState>& state,
-                     GlStateCache& cache, GLint maxTextureSize, std::size_t bytes);
+/// Uploads a picture placed ahead into its place, waiting for its decoding.
+void uploadPlacedAhead(const Texture& texture, const std::shared_ptr<DeviceState>& state,
+                       GlStateCache& cache, GLint maxTextureSize);
 
 /// True when the picture has a reserved place in this context still waiting for its pixels.
 bool awaitsPixels(const Texture& texture, const std::shared_ptr<DeviceState>& state);

@@ -22,12 +22,6 @@ namespace {
 
 constexpr const char* kTag = "GLES2";
 
-/// Pictures expected but not drawn yet are uploaded, in the order asked for and a few rows at a
-/// time, until a frame has uploaded this much (a quarter of one of a scene's animation frames,
-/// about a fifth of an ordinary frame's time on a software rasterizer): every frame pays a small,
-/// even share, and the dress-up scene's pictures are all up within seconds.
-constexpr std::size_t kAheadBytesPerFrame = 64 * 1024;
-
 /// 16-bit indices reach 65536 vertices: 16384 quads a draw call.
 constexpr int kMaxQuadsPerDraw = 16384;
 
@@ -163,7 +157,6 @@ struct Gles2Renderer::Impl {
         batch.clear();
         pass = kind;
         passArea = drawingArea;
-        state->uploadedBytes = 0;
         const bool deletedTextures = state->deleteQueued();
         cache.reset();
         cache.bindFramebuffer(framebuffer);
@@ -205,21 +198,17 @@ struct Gles2Renderer::Impl {
         passTarget = nullptr;
     }
 
-    /// Uploads the next expected pictures whose decoding is done, in rows, within the frame's
-    /// budget.
-    void uploadAhead() {
-        while (!ahead.empty() && state->uploadedBytes < kAheadBytesPerFrame) {
+    /// Uploads every expected picture not drawn yet, in the order asked for, each as soon as its
+    /// decoding is done: the frame that follows a scene's build takes all of its uploads while
+    /// the workers are still decoding, so that no later frame pays for one (making a page and
+    /// filling it costs a software rasterizer several frames' time) and no decoded pixels wait
+    /// beside the device's copies.
+    void uploadExpected() {
+        while (!ahead.empty()) {
             const TexturePtr next = ahead.front().lock();
-            if (!next || !awaitsPixels(*next, state)) {
-                ahead.pop_front();
-                continue;
-            }
-            if (!next->pixelsReady()) {
-                return;
-            }
-            if (uploadAheadPart(*next, state, cache, maxTextureSize,
-                                kAheadBytesPerFrame - state->uploadedBytes)) {
-                ahead.pop_front();
+            ahead.pop_front();
+            if (next && awaitsPixels(*next, state)) {
+                uploadPlacedAhead(*next, state, cache, maxTextureSize);
             }
         }
     }
@@ -242,7 +231,7 @@ struct Gles2Renderer::Impl {
         }
         // After the frame's own pictures, before its draws read the pages.
         if (pass == Pass::Frame) {
-            uploadAhead();
+            uploadExpected();
         }
         if (batch.vertices().empty()) {
             return;

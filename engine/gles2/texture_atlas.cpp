@@ -22,16 +22,16 @@ int pageSideFor(GLint maxTextureSize) {
     return std::min(kPageSide, maxTextureSize);
 }
 
-/// Premultiplies the bordered picture's rows `firstRow` to `endRow` into `padded`: each row of
-/// the picture with its edge pixels repeated either side, its first and last rows repeated
-/// below and above it.
-void premultiplyWithBorder(int width, int height, const std::uint8_t* straight, int firstRow,
-                           int endRow, std::vector<std::uint8_t>& padded) {
+/// Premultiplies the picture into `padded` with its border: each row with its edge pixels
+/// repeated either side, its first and last rows repeated below and above it.
+void premultiplyWithBorder(int width, int height, const std::uint8_t* straight,
+                           std::vector<std::uint8_t>& padded) {
     const std::size_t rowBytes = static_cast<std::size_t>(width + 2 * kBorder) * 4;
-    padded.resize(rowBytes * static_cast<std::size_t>(endRow - firstRow));
-    for (int y = firstRow; y < endRow; ++y) {
+    const int rows = height + 2 * kBorder;
+    padded.resize(rowBytes * static_cast<std::size_t>(rows));
+    for (int y = 0; y < rows; ++y) {
         const int sourceY = std::clamp(y - kBorder, 0, height - 1);
-        std::uint8_t* row = padded.data() + static_cast<std::size_t>(y - firstRow) * rowBytes;
+        std::uint8_t* row = padded.data() + static_cast<std::size_t>(y) * rowBytes;
         premultiplyRow(straight + static_cast<std::size_t>(sourceY) * width * 4, row + kBorder * 4,
                        width);
         std::memcpy(row, row + kBorder * 4, 4);
@@ -42,8 +42,8 @@ void premultiplyWithBorder(int width, int height, const std::uint8_t* straight, 
 
 std::shared_ptr<AtlasPage> newPage(const std::shared_ptr<DeviceState>& state, int width,
                                    int height) {
-    // Its texture is made when its first picture is filled in: a driver may clear a texture's
-    // whole memory when it is made, and pictures placed ahead arrive over several frames.
+    // Its texture is made when its first picture is filled in, as the pictures' decoding ends,
+    // so that a page's memory and the pixels that will fill it are held together only briefly.
     return std::make_shared<AtlasPage>(state, 0, width, height);
 }
 
@@ -138,17 +138,9 @@ std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<Dev
     return places;
 }
 
-int borderedHeight(int height) {
-    return height + 2 * kBorder;
-}
-
-std::size_t borderedRowBytes(int width) {
-    return static_cast<std::size_t>(width + 2 * kBorder) * 4;
-}
-
-bool fillAtlasRows(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
-                   const AtlasPlace& place, int width, int height, const std::uint8_t* straightRgba,
-                   int firstRow, int endRow) {
+bool fillAtlasPlace(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
+                    const AtlasPlace& place, int width, int height,
+                    const std::uint8_t* straightRgba) {
     AtlasPage& page = *place.page;
     if (page.name == 0) {
         // Undefined until pictures are filled in: only their places and borders are sampled.
@@ -158,10 +150,10 @@ bool fillAtlasRows(const std::shared_ptr<DeviceState>& state, GlStateCache& cach
         }
     }
     std::vector<std::uint8_t>& rows = state->uploadRows;
-    premultiplyWithBorder(width, height, straightRgba, firstRow, endRow, rows);
+    premultiplyWithBorder(width, height, straightRgba, rows);
     cache.bindTexture(place.page->name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y + firstRow, width + 2 * kBorder,
-                    endRow - firstRow, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, width + 2 * kBorder, height + 2 * kBorder,
+                    GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     if (rows.capacity() > kKeptUploadBytes) {
         std::vector<std::uint8_t>().swap(rows);
     }
@@ -192,8 +184,7 @@ std::optional<AtlasPlace> packIntoAtlas(const std::shared_ptr<DeviceState>& stat
         }
     }
     const AtlasPlace place{page, corner->first, corner->second};
-    if (!fillAtlasRows(state, cache, place, width, height, straightRgba, 0,
-                       borderedHeight(height))) {
+    if (!fillAtlasPlace(state, cache, place, width, height, straightRgba)) {
         return std::nullopt;
     }
     return place;

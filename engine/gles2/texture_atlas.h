@@ -74,17 +74,12 @@ std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<Dev
                                                        GLint maxTextureSize,
                                                        const std::vector<PictureExtent>& sizes);
 
-/// The rows of a `height` picture in its place, border included.
-int borderedHeight(int height);
-/// The bytes of one such row of a `width` picture.
-std::size_t borderedRowBytes(int width);
-
-/// Uploads the rows `firstRow` to `endRow` (border included, 0 its bottom border) of the
-/// `width` x `height` straight-alpha picture into `place`, premultiplied, making the page's
-/// texture if it has none yet; false when it cannot be made. Leaves the page bound.
-bool fillAtlasRows(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
-                   const AtlasPlace& place, int width, int height, const std::uint8_t* straightRgba,
-                   int firstRow, int endRow);
+/// Uploads the `width` x `height` straight-alpha picture into `place`, premultiplied and with
+/// its border, making the page's texture if it has none yet; false when it cannot be made.
+/// Leaves the page bound.
+bool fillAtlasPlace(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
+                    const AtlasPlace& place, int width, int height,
+                    const std::uint8_t* straightRgba);
 
 /// Packs `width` x `height` straight-alpha rows into the page being filled, or into a new one
 /// when it is full, premultiplied. Nothing when no page can be made. Leaves the page bound.

@@ -1,7 +1,6 @@
 #include "engine/texture.h"
 
 #include <atomic>
-#include <chrono>
 
 #include "engine/log.h"
 #include "picture_decoding.h"
@@ -57,14 +56,6 @@ const Image& Texture::pixels() const {
         settle(decodePngFile(path_));
     }
     return pixels_;
-}
-
-bool Texture::pixelsReady() const {
-    if (havePixels_) {
-        return true;
-    }
-    return decoding_.valid() &&
-           decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::settle(std::optional<Image> decoded) const {

@@ -134,8 +134,6 @@ TEST_F(FilePicture, PicturesAskedForTogetherDrawTogetherWhenFirstDrawnApart) {
             EXPECT_THAT(pixelAtDesign(shown, {350, y}), ColorNear(pictures[frame].second, 0));
         }
         EXPECT_THAT(pixelAtDesign(shown, {600, 100}), ColorNear(kWhite, 0));
-        // Frames that draw none of them leave time to upload the rest ahead.
-        drawFrame(*renderer, {});
         drawFrame(*renderer, {});
     }
 }

@@ -70,7 +70,7 @@ class Renderer {
     virtual void setSurfaceSize(int width, int height) = 0;
     /// Pictures asked for since the last frame, in the order asked for, before the frame that
     /// may first draw them: a renderer may place them on the device side by side and upload
-    /// them ahead of their first draw, a bounded amount a frame.
+    /// them all in that frame, ahead of their first draw.
     virtual void expectPictures([[maybe_unused]] const std::vector<TexturePtr>& pictures) {}
     /// Starts a frame whose drawing coordinates span `designSize`, cleared to `clear`.
     virtual void beginFrame(Size designSize, Color4B clear) = 0;

@@ -34,8 +34,6 @@ class Texture {
     /// Straight-alpha pixels, rows top to bottom. Waits for a decode still running; reads the
     /// file again when the pixels were let go.
     const Image& pixels() const;
-    /// True when `pixels` would not wait: they are decoded and still held.
-    bool pixelsReady() const;
     /// Lets go of the pixels of a picture that can be read again from its file; pixels made in
     /// memory stay. For a renderer that has just uploaded them.
     void releasePixels() const;

@@ -28,7 +28,7 @@ class Gles2Renderer final : public Renderer {
     /// The viewport of every frame: the design area is stretched over all of it.
     void setSurfaceSize(int width, int height) override;
     /// Places the small ones of `pictures` side by side in new atlas pages, in their order, and
-    /// uploads them in that order ahead of their first draw, a bounded amount each frame.
+    /// uploads them all in that order in the next frame, each as soon as it is decoded.
     void expectPictures(const std::vector<TexturePtr>& pictures) override;
     void beginFrame(Size designSize, Color4B clear) override;
     void drawQuad(const Quad& quad) override;
