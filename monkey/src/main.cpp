@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -232,9 +233,10 @@ int main(int argc, char** argv) {
                 options.seed, player.events(), player.frames(), player.advances());
     std::size_t reached = 0;
     std::string perScene;
+    const std::map<std::string, long> sceneStarts = log.sceneStarts();
     for (const tinselfit::SceneClass& scene : tinselfit::sceneClasses()) {
-        const auto found = log.sceneStarts().find(std::string(scene.name));
-        const long starts = found == log.sceneStarts().end() ? 0 : found->second;
+        const auto found = sceneStarts.find(std::string(scene.name));
+        const long starts = found == sceneStarts.end() ? 0 : found->second;
         reached += starts > 0 ? 1 : 0;
         // Appended piece by piece: `" " + std::string(...)` inlined at -O3 draws a false
         // -Wrestrict from libstdc++'s insert at offset 0.

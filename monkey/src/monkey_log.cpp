@@ -15,6 +15,7 @@ MonkeyLog::~MonkeyLog() {
 }
 
 void MonkeyLog::write(engine::LogLevel level, std::string_view tag, std::string_view message) {
+    std::lock_guard lock(mutex_);
     ++counts_[static_cast<int>(level)];
     if (tag == "Scene") {
         lastScene_ = std::string(message);
@@ -27,7 +28,18 @@ void MonkeyLog::write(engine::LogLevel level, std::string_view tag, std::string_
     }
 }
 
+std::map<std::string, long> MonkeyLog::sceneStarts() const {
+    std::lock_guard lock(mutex_);
+    return sceneStarts_;
+}
+
+std::string MonkeyLog::lastScene() const {
+    std::lock_guard lock(mutex_);
+    return lastScene_;
+}
+
 long MonkeyLog::lines(engine::LogLevel level) const {
+    std::lock_guard lock(mutex_);
     return counts_[static_cast<int>(level)];
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,8 @@
 namespace monkey {
 
 /// Counts the game's log lines by level and the scenes that started, and writes every line to
-/// a file when given one; keeps no line in memory.
+/// a file when given one; keeps no line in memory. Lines may come from any thread (the picture
+/// decoding and writing workers log their failures).
 class MonkeyLog final : public engine::LogSink {
   public:
     /// Empty `path`: no file.
@@ -23,12 +25,13 @@ class MonkeyLog final : public engine::LogSink {
     void write(engine::LogLevel level, std::string_view tag, std::string_view message) override;
 
     /// How often each scene class started, by name.
-    const std::map<std::string, long>& sceneStarts() const { return sceneStarts_; }
+    std::map<std::string, long> sceneStarts() const;
     /// The name of the scene that started last.
-    const std::string& lastScene() const { return lastScene_; }
+    std::string lastScene() const;
     long lines(engine::LogLevel level) const;
 
   private:
+    mutable std::mutex mutex_;
     std::FILE* file_ = nullptr;
     std::map<std::string, long> sceneStarts_;
     std::string lastScene_;
