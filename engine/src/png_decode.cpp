@@ -1,6 +1,8 @@
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/image.h"
@@ -13,6 +15,10 @@ constexpr png_uint_32 kMaxSide = 8192;
 // Deflate cannot compress better than about 1032 to 1; a header that claims more pixels than
 // its data could hold is refused before any allocation.
 constexpr std::size_t kMaxInflateRatio = 1100;
+// libpng's own blocks (rows being unfiltered, the inflater, a chunk's data) need no more than
+// the file holds or this much, whatever a chunk's length field claims: a larger request is
+// refused, and the decode fails, rather than reserving gigabytes for a file of a few bytes.
+constexpr std::size_t kMinLibraryBlock = 16 * 1024 * 1024;
 
 struct MemorySource {
     const std::uint8_t* data;
@@ -34,6 +40,15 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
 }
 
 void onPngWarning(png_structp, png_const_charp) {}
+
+png_voidp allocateWithinLimit(png_structp png, png_alloc_size_t size) {
+    const auto* largest = static_cast<const std::size_t*>(png_get_mem_ptr(png));
+    return size > *largest ? nullptr : std::malloc(size);
+}
+
+void release(png_structp, png_voidp block) {
+    std::free(block);
+}
 
 // Asks libpng for 8-bit RGBA whatever the file holds.
 void requestRgba8(png_structp png, png_infop info) {
@@ -98,8 +113,10 @@ std::optional<Image> decodePngMemory(const std::uint8_t* data, std::size_t size)
     if (data == nullptr || size < kSignatureSize || png_sig_cmp(data, 0, kSignatureSize) != 0) {
         return std::nullopt;
     }
+    std::size_t largestBlock = std::max(size, kMinLibraryBlock);
     png_structp png =
-        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning);
+        png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning,
+                                 &largestBlock, allocateWithinLimit, release);
     if (png == nullptr) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <future>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -239,6 +241,45 @@ TEST(PngDecode, MissingOrBrokenFilesGiveNothing) {
     }
     EXPECT_FALSE(engine::decodePngFile((folder.path() / "missing.png").string()).has_value());
     EXPECT_FALSE(engine::decodePngFile(folder.path().string()).has_value());
+}
+
+/// The process's peak of address space, in kilobytes.
+long peakAddressSpaceKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmPeak:")) {
+            long kilobytes = 0;
+            std::istringstream(line.substr(7)) >> kilobytes;
+            return kilobytes;
+        }
+    }
+    return 0;
+}
+
+// A 79-byte file whose palette chunk claims 1.9 GB: no chunk can hold more than the file does,
+// so none is given more memory than that (a phone would be killed for the allocation).
+TEST(PngDecode, AChunkClaimingMoreThanTheFileHoldsReservesNoMemoryForIt) {
+    const std::vector<std::uint8_t> file{
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+        0x44, 0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x03, 0x00, 0x00,
+        0x00, 0xc3, 0xfc, 0x8f, 0xb8, 0x73, 0x73, 0x73, 0x73, 0x73, 0x50, 0x4c, 0x54, 0x45,
+        0xff, 0x00, 0x00, 0x4c, 0x54, 0x45, 0xff, 0x00, 0x00, 0x00, 0xff, 0x00, 0xd2, 0x87,
+        0xef, 0x71, 0x00, 0x00, 0x00, 0x01, 0x74, 0x52, 0x4e, 0x53, 0x80, 0xad, 0x5e, 0x5b,
+        0x46, 0x00, 0x00, 0x04, 0x0b, 0x49, 0x44, 0x41, 0x54};
+    // In a child of its own, whose peak starts at its parent's present size.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const long before = peakAddressSpaceKilobytes();
+        const bool decoded = engine::decodePngMemory(file.data(), file.size()).has_value();
+        const long grew = peakAddressSpaceKilobytes() - before;
+        _exit(!decoded && grew < 256 * 1024 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the decode gave a picture, or reserved 256 MB or more for the file";
 }
 
 Image sampleFrame(int width, int height) {
