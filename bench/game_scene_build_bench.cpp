@@ -77,14 +77,16 @@ void BM_DressUpFrame(benchmark::State& state) {
     }
 }
 
-/// The slowest of the frames in the 5 s after the build's first one, while the scene's pictures
-/// not yet drawn go up to the device, beside the median frame of the settled scene that follows
-/// in the same iteration (the counters give both medians and their ratio).
+/// The slowest of the frames in the 5 s after the build's first one, beside the median frame of
+/// the settled scene in the 5 s that follow in the same iteration (the counters give both
+/// medians and their ratio) and the slowest of those, which shows what the scene's own
+/// animations and the machine's load give without any loading.
 void BM_DressUpSlowestFrameAfterBuild(benchmark::State& state) {
     Game& g = bench::game();
     bench::IterationTimes times(state);
     std::vector<double> slowests;
     std::vector<double> settledMedians;
+    std::vector<double> settledSlowests;
     for (auto _ : state) {
         buildDressUp(g);
         double slowest = 0.0;
@@ -94,13 +96,15 @@ void BM_DressUpSlowestFrameAfterBuild(benchmark::State& state) {
         times.add(slowest);
         slowests.push_back(slowest);
         std::vector<double> settled;
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 300; ++i) {
             settled.push_back(Game::timed([&] { g.session.frame(); }));
         }
         settledMedians.push_back(median(settled));
+        settledSlowests.push_back(*std::max_element(settled.begin(), settled.end()));
     }
     state.counters["settled_median_ms"] = median(settledMedians) * 1000.0;
     state.counters["ratio_to_settled"] = median(slowests) / median(settledMedians);
+    state.counters["settled_slowest_ms"] = median(settledSlowests) * 1000.0;
 }
 
 BENCHMARK(BM_DressUpBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
