@@ -49,19 +49,61 @@ std::shared_ptr<AtlasPage> newPage(const std::shared_ptr<DeviceState>& state, in
 
 }  // namespace
 
-std::optional<std::pair<int, int>> Shelves::place(int blockWidth, int blockHeight) {
-    if (cursorX + blockWidth > width) {
-        shelfY += shelfHeight;
-        cursorX = 0;
-        shelfHeight = 0;
+Skyline::Skyline(int areaWidth, int areaHeight)
+    : width_(areaWidth), height_(areaHeight), runs_{{0, areaWidth, 0}} {}
+
+int Skyline::restingHeight(std::size_t first, int blockWidth) const {
+    int y = 0;
+    for (std::size_t i = first; i < runs_.size() && runs_[i].x < runs_[first].x + blockWidth; ++i) {
+        y = std::max(y, runs_[i].y);
     }
-    if (cursorX + blockWidth > width || shelfY + std::max(shelfHeight, blockHeight) > height) {
-        return std::nullopt;
+    return y;
+}
+
+std::optional<std::pair<int, int>> Skyline::place(int blockWidth, int blockHeight) {
+    std::optional<std::pair<int, int>> best;
+    for (std::size_t i = 0; i < runs_.size() && runs_[i].x + blockWidth <= width_; ++i) {
+        const int y = restingHeight(i, blockWidth);
+        if (y + blockHeight <= height_ && (!best || y < best->second)) {
+            best = std::pair{runs_[i].x, y};
+        }
     }
-    const std::pair<int, int> corner{cursorX, shelfY};
-    cursorX += blockWidth;
-    shelfHeight = std::max(shelfHeight, blockHeight);
-    return corner;
+    if (best) {
+        raise(best->first, blockWidth, best->second + blockHeight);
+        usedHeight_ = std::max(usedHeight_, best->second + blockHeight);
+    }
+    return best;
+}
+
+void Skyline::raise(int x, int blockWidth, int top) {
+    const int end = x + blockWidth;
+    std::vector<Run> raised;
+    raised.reserve(runs_.size() + 2);
+    for (const Run& run : runs_) {
+        const int runEnd = run.x + run.width;
+        if (runEnd <= x || run.x >= end) {
+            raised.push_back(run);
+            continue;
+        }
+        if (run.x < x) {
+            raised.push_back({run.x, x - run.x, run.y});
+        }
+        if (run.x <= x) {
+            raised.push_back({x, blockWidth, top});
+        }
+        if (runEnd > end) {
+            raised.push_back({end, runEnd - end, run.y});
+        }
+    }
+    // Neighbouring runs at one height become one, so that the skyline stays short.
+    runs_.clear();
+    for (const Run& run : raised) {
+        if (!runs_.empty() && runs_.back().y == run.y) {
+            runs_.back().width += run.width;
+        } else {
+            runs_.push_back(run);
+        }
+    }
 }
 
 AtlasPage::AtlasPage(std::shared_ptr<DeviceState> owner, GLuint textureName, int pageWidth,
@@ -94,7 +136,7 @@ std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<Dev
     std::size_t i = 0;
     for (; open && i < sizes.size(); ++i) {
         const std::optional<std::pair<int, int>> corner =
-            open->shelves.place(sizes[i].width + 2 * kBorder, sizes[i].height + 2 * kBorder);
+            open->room.place(sizes[i].width + 2 * kBorder, sizes[i].height + 2 * kBorder);
         if (!corner) {
             break;
         }
@@ -103,7 +145,7 @@ std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<Dev
     // The rest are laid out first, so that each new page is made only as high as its pictures
     // need: a driver may clear a texture's whole memory when it is made.
     struct Layout {
-        Shelves shelves;
+        Skyline room;
         std::vector<std::size_t> pictures;
         std::vector<std::pair<int, int>> corners;
     };
@@ -114,21 +156,21 @@ std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<Dev
         const int height = sizes[i].height + 2 * kBorder;
         std::optional<std::pair<int, int>> corner;
         if (!layouts.empty()) {
-            corner = layouts.back().shelves.place(width, height);
+            corner = layouts.back().room.place(width, height);
         }
         if (!corner) {
-            layouts.push_back({Shelves(side, side), {}, {}});
-            corner = layouts.back().shelves.place(width, height);
+            layouts.push_back({Skyline(side, side), {}, {}});
+            corner = layouts.back().room.place(width, height);
         }
         layouts.back().pictures.push_back(i);
         layouts.back().corners.push_back(*corner);
     }
     for (Layout& layout : layouts) {
-        const int height = layout.shelves.usedHeight();
+        const int height = layout.room.usedHeight();
         const std::shared_ptr<AtlasPage> page = newPage(state, side, height);
-        // What is left of its top shelf takes later pictures no higher than the shelf.
-        layout.shelves.height = height;
-        page->shelves = layout.shelves;
+        // The room left below its top takes later pictures that fit there.
+        layout.room.limitHeight(height);
+        page->room = layout.room;
         state->openAtlasPage = page;
         for (std::size_t k = 0; k < layout.pictures.size(); ++k) {
             places[layout.pictures[k]] =
@@ -171,14 +213,14 @@ std::optional<AtlasPlace> packIntoAtlas(const std::shared_ptr<DeviceState>& stat
     }
     std::optional<std::pair<int, int>> corner;
     if (page) {
-        corner = page->shelves.place(paddedWidth, paddedHeight);
+        corner = page->room.place(paddedWidth, paddedHeight);
     }
     if (!corner) {
         const int side = pageSideFor(maxTextureSize);
         page = newPage(state, side, side);
-        page->shelves = Shelves(side, side);
+        page->room = Skyline(side, side);
         state->openAtlasPage = page;
-        corner = page->shelves.place(paddedWidth, paddedHeight);
+        corner = page->room.place(paddedWidth, paddedHeight);
         if (!corner) {
             return std::nullopt;
         }

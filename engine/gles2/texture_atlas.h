@@ -14,20 +14,38 @@
 
 namespace engine {
 
-/// Packs blocks on shelves, left to right and bottom to top, within `width` x `height`.
-struct Shelves {
-    Shelves(int areaWidth, int areaHeight) : width(areaWidth), height(areaHeight) {}
+/// Packs blocks within `width` x `height` along a skyline: each block goes where its top is
+/// lowest, leftmost among equals, resting on the blocks below it. Blocks of mixed heights then
+/// leave far less empty room than on shelves, while blocks placed one after another still lie
+/// near each other.
+class Skyline {
+  public:
+    Skyline(int areaWidth, int areaHeight);
 
-    /// The bottom-left corner of room for `blockWidth` x `blockHeight`, or nothing when the
-    /// area is full.
+    /// The bottom-left corner of room for `blockWidth` x `blockHeight`, or nothing when there
+    /// is none.
     std::optional<std::pair<int, int>> place(int blockWidth, int blockHeight);
-    int usedHeight() const { return shelfY + shelfHeight; }
+    /// The height up to which blocks have been placed.
+    int usedHeight() const { return usedHeight_; }
+    /// Keeps later blocks below `areaHeight`.
+    void limitHeight(int areaHeight) { height_ = areaHeight; }
 
-    int width;
-    int height;
-    int shelfY = 0;
-    int shelfHeight = 0;
-    int cursorX = 0;
+  private:
+    /// A run of the skyline: from `x`, `width` wide, everything below `y` taken.
+    struct Run {
+        int x;
+        int width;
+        int y;
+    };
+
+    /// The lowest `y` at which a block `blockWidth` wide starting at run `first` rests.
+    int restingHeight(std::size_t first, int blockWidth) const;
+    void raise(int x, int blockWidth, int top);
+
+    int width_;
+    int height_;
+    int usedHeight_ = 0;
+    std::vector<Run> runs_;
 };
 
 /// One large texture into which small pictures are packed, so that the many small pictures of
@@ -47,7 +65,7 @@ struct AtlasPage {
     int width;
     int height;
     /// Room left for more pictures.
-    Shelves shelves{0, 0};
+    Skyline room{0, 0};
 };
 
 /// Where a picture goes: its pixels start one pixel in from (x, y), inside a border of its own

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -16,6 +17,53 @@ namespace {
 
 /// A phone has 4 to 8 cores; the drawing thread keeps one of them.
 constexpr unsigned kMostWorkers = 8;
+/// Decoded pixels that may wait to be collected: a few large pictures, enough to keep every
+/// worker busy while the drawing thread uploads, far less than a scene's whole set.
+constexpr std::size_t kUncollectedBudgetBytes = std::size_t{4} << 20;
+
+struct Task {
+    std::packaged_task<DecodedPicture()> run;
+    std::size_t bytes = 0;
+    std::uint64_t id = 0;
+};
+
+/// The queue and the budget, shared by the workers and by every decode's share. Never
+/// destroyed: a picture held until the process's end gives its share back after the workers
+/// have stopped.
+struct DecodingState {
+    /// A decode may start when nothing is reserved (a picture larger than the whole budget
+    /// still decodes) or when it fits beside what is.
+    bool mayStartNext() const {
+        return reserved == 0 || reserved + queue.front().bytes <= kUncollectedBudgetBytes;
+    }
+
+    /// The queued task `id`, taken out of the queue and its bytes reserved; nothing when a
+    /// worker has it already.
+    std::optional<Task> take(std::uint64_t id) {
+        std::lock_guard lock(mutex);
+        const auto it = std::find_if(queue.begin(), queue.end(),
+                                     [id](const Task& task) { return task.id == id; });
+        if (it == queue.end()) {
+            return std::nullopt;
+        }
+        Task task = std::move(*it);
+        queue.erase(it);
+        reserved += task.bytes;
+        return task;
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Task> queue;
+    std::size_t reserved = 0;
+    std::uint64_t lastId = 0;
+    bool stopping = false;
+};
+
+DecodingState& state() {
+    static DecodingState* const shared = new DecodingState;
+    return *shared;
+}
 
 class DecodingWorkers {
   public:
@@ -24,7 +72,7 @@ class DecodingWorkers {
         const unsigned count = kThreadsAvailable ? std::min(kMostWorkers, cores - 1) : 0;
         for (unsigned i = 0; i < count; ++i) {
             try {
-                threads_.emplace_back([this] { work(); });
+                threads_.emplace_back(work);
             } catch (const std::system_error& error) {
                 logf(LogLevel::Warn, "engine", "picture decoding worker not started: %s",
                      error.what());
@@ -34,11 +82,13 @@ class DecodingWorkers {
     }
 
     ~DecodingWorkers() {
+        DecodingState& s = state();
         {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
+            std::lock_guard lock(s.mutex);
+            s.stopping = true;
+            s.queue.clear();
         }
-        wake_.notify_all();
+        s.wake.notify_all();
         for (std::thread& thread : threads_) {
             thread.join();
         }
@@ -47,50 +97,98 @@ class DecodingWorkers {
     DecodingWorkers(const DecodingWorkers&) = delete;
     DecodingWorkers& operator=(const DecodingWorkers&) = delete;
 
-    std::future<std::optional<Image>> decode(std::string path) {
+    PictureDecoding decode(std::string path, std::size_t bytes) {
         if (threads_.empty()) {
-            return std::async(std::launch::deferred, decodePngFile, std::move(path));
+            return {std::async(std::launch::deferred,
+                               [path = std::move(path)] {
+                                   return DecodedPicture{decodePngFile(path), {}};
+                               }),
+                    0};
         }
-        std::packaged_task<std::optional<Image>()> task(
-            [path = std::move(path)] { return decodePngFile(path); });
-        std::future<std::optional<Image>> result = task.get_future();
+        // The share exists before the decode starts, so that a decode that throws gives it back.
+        Task task{std::packaged_task<DecodedPicture()>([path = std::move(path), bytes] {
+                      DecodeBudgetShare share(bytes);
+                      return DecodedPicture{decodePngFile(path), std::move(share)};
+                  }),
+                  bytes};
+        PictureDecoding result{task.run.get_future(), 0};
+        DecodingState& s = state();
         {
-            std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(task));
+            std::lock_guard lock(s.mutex);
+            task.id = result.task = ++s.lastId;
+            s.queue.push_back(std::move(task));
         }
-        wake_.notify_one();
+        s.wake.notify_one();
         return result;
     }
 
   private:
-    void work() {
+    static void work() {
+        DecodingState& s = state();
         while (true) {
-            std::packaged_task<std::optional<Image>()> task;
+            Task task;
             {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (stopping_) {
+                std::unique_lock lock(s.mutex);
+                s.wake.wait(lock,
+                            [&s] { return s.stopping || (!s.queue.empty() && s.mayStartNext()); });
+                if (s.stopping) {
                     return;
                 }
-                task = std::move(queue_.front());
-                queue_.pop_front();
+                task = std::move(s.queue.front());
+                s.queue.pop_front();
+                s.reserved += task.bytes;
             }
-            task();
+            task.run();
         }
     }
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::packaged_task<std::optional<Image>()>> queue_;
-    bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
 
+DecodingWorkers& workers() {
+    static DecodingWorkers instance;
+    return instance;
+}
+
+void giveBack(std::size_t bytes) {
+    DecodingState& s = state();
+    {
+        std::lock_guard lock(s.mutex);
+        s.reserved -= std::min(bytes, s.reserved);
+    }
+    s.wake.notify_all();
+}
+
 }  // namespace
 
-std::future<std::optional<Image>> decodePngFileOnWorker(std::string path) {
-    static DecodingWorkers workers;
-    return workers.decode(std::move(path));
+DecodeBudgetShare& DecodeBudgetShare::operator=(DecodeBudgetShare&& other) noexcept {
+    if (this != &other) {
+        if (bytes_ != 0) {
+            giveBack(bytes_);
+        }
+        bytes_ = other.bytes_;
+        other.bytes_ = 0;
+    }
+    return *this;
+}
+
+DecodeBudgetShare::~DecodeBudgetShare() {
+    if (bytes_ != 0) {
+        giveBack(bytes_);
+    }
+}
+
+PictureDecoding decodePngFileOnWorker(std::string path, std::size_t bytes) {
+    return workers().decode(std::move(path), bytes);
+}
+
+DecodedPicture collectDecode(PictureDecoding& decoding) {
+    if (decoding.task != 0) {
+        if (std::optional<Task> task = state().take(decoding.task)) {
+            task->run();
+        }
+    }
+    return decoding.result.get();
 }
 
 }  // namespace engine

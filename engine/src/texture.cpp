@@ -31,7 +31,7 @@ Texture::Texture(std::string name, std::string path, Image decoded)
       id_(++lastTextureId) {}
 
 Texture::Texture(std::string name, std::string path, int width, int height,
-                 std::future<std::optional<Image>> decoding)
+                 PictureDecoding decoding)
     : name_(std::move(name)),
       path_(std::move(path)),
       width_(width),
@@ -46,7 +46,7 @@ const Image& Texture::pixels() const {
     if (decoding_.valid()) {
         std::optional<Image> decoded;
         try {
-            decoded = decoding_.get();
+            decoded = std::move(collectDecode(decoding_).image);
         } catch (const std::future_error&) {
             // The decoding worker went away with the process's end.
         }
@@ -94,7 +94,7 @@ bool Texture::decodeAgainIfLetGo() const {
     if (path_.empty() || havePixels_ || decoding_.valid() || device) {
         return false;
     }
-    decoding_ = decodePngFileOnWorker(path_);
+    decoding_ = decodePngFileOnWorker(path_, static_cast<std::size_t>(width_) * height_ * 4);
     return true;
 }
 

@@ -21,7 +21,8 @@ TexturePtr TextureCache::get(const std::string& name) {
     // The size comes from the header at once; the pixels are decoded on a worker meanwhile, so
     // a scene asking for many pictures has them decoded side by side.
     if (const std::optional<PictureSize> size = readPngSize(path)) {
-        std::future<std::optional<Image>> decoding = decodePngFileOnWorker(path);
+        PictureDecoding decoding =
+            decodePngFileOnWorker(path, static_cast<std::size_t>(size->width) * size->height * 4);
         texture = std::make_shared<const Texture>(name, std::move(path), size->width, size->height,
                                                   std::move(decoding));
         requested_.push_back(texture);

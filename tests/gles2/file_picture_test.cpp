@@ -1,9 +1,11 @@
 #include <malloc.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/files.h"
@@ -295,6 +297,99 @@ TEST_F(FilePicture, APictureDecodedFromItsFileIsNotHeldTwiceAndSurvivesAContextL
     EXPECT_LT(heldKilobytes(), beforeUpload + kPixelKilobytes / 2);
     loseAndRebuild();
     EXPECT_EQ(corners(drawFrame(*renderer, quads)), expected);
+}
+
+// A scene asks for all its pictures at once, long before the frame that uploads them: their
+// decoding goes on beside its set-up, but their decoded pixels do not all wait together. A
+// picture drawn before those asked for ahead of it is decoded at once, not behind them.
+TEST_F(FilePicture, PicturesAskedForTogetherAreNotAllDecodedLongBeforeTheirUpload) {
+    constexpr int kPictures = 16;
+    constexpr int kSide = 512;
+    constexpr long kPixelKilobytes = long{kPictures} * kSide * kSide * 4 / 1024;
+    const std::vector<engine::Color4B> colours{kRed, kGreen, kBlue, kYellow};
+    for (int i = 0; i < kPictures; ++i) {
+        writePicture("p" + std::to_string(i) + ".png",
+                     solidTexture(colours[static_cast<std::size_t>(i) % 4], kSide, kSide));
+    }
+    const engine::Files resources({folder.string()}, (folder / "data").string());
+    engine::TextureCache cache(resources);
+    drawFrame(*renderer, {});
+    const long before = heldKilobytes();
+
+    std::vector<TexturePtr> pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        pictures.push_back(cache.get("p" + std::to_string(i) + ".png"));
+    }
+    // Far longer than the workers take to decode them all.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    EXPECT_LT(heldKilobytes() - before, kPixelKilobytes / 2);
+    const Image last = drawFrame(*renderer, {rectQuad(pictures.back(), {{0, 0}, {100, 100}})});
+    EXPECT_THAT(pixelAtDesign(last, {50, 50}), ColorNear(colours[(kPictures - 1) % 4], 0));
+    renderer->expectPictures(cache.takeRequested());
+    std::vector<engine::Quad> quads;
+    for (int i = 0; i < kPictures; ++i) {
+        quads.push_back(
+            rectQuad(pictures[static_cast<std::size_t>(i)],
+                     {{static_cast<float>(i % 8) * 90.0f, i < 8 ? 0.0f : 100.0f}, {80, 80}}));
+    }
+    const Image all = drawFrame(*renderer, quads);
+    for (int i = 0; i < kPictures; ++i) {
+        SCOPED_TRACE("picture " + std::to_string(i));
+        EXPECT_THAT(
+            pixelAtDesign(all, {static_cast<float>(i % 8) * 90.0f + 40.0f, i < 8 ? 40.0f : 140.0f}),
+            ColorNear(colours[static_cast<std::size_t>(i) % 4], 0));
+    }
+}
+
+// Tall and short pictures asked for in turn are packed into pages with little room left
+// empty between them, each showing its own pixels to its corners.
+TEST_F(FilePicture, PicturesOfMixedHeightsShareTheirPagesWithLittleRoomLeftEmpty) {
+    constexpr int kPictures = 24;
+    constexpr int kWidth = 250;
+    const auto heightOf = [](int i) { return i % 8 == 0 ? 1000 : 100; };
+    const std::vector<engine::Color4B> colours{kRed, kGreen, kBlue, kYellow};
+    long pixelKilobytes = 0;
+    for (int i = 0; i < kPictures; ++i) {
+        writePicture("p" + std::to_string(i) + ".png",
+                     solidTexture(colours[static_cast<std::size_t>(i) % 4], kWidth, heightOf(i)));
+        pixelKilobytes += long{kWidth} * heightOf(i) * 4 / 1024;
+    }
+    const engine::Files resources({folder.string()}, (folder / "data").string());
+    engine::TextureCache cache(resources);
+    std::vector<TexturePtr> pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        pictures.push_back(cache.get("p" + std::to_string(i) + ".png"));
+    }
+    drawFrame(*renderer, {});
+    const long before = heldKilobytes();
+
+    renderer->expectPictures(cache.takeRequested());
+    std::vector<engine::Quad> quads;
+    const auto cell = [](int i) {
+        return engine::Rect{
+            {static_cast<float>(i % 6) * 120.0f, static_cast<float>(i / 6) * 120.0f}, {100, 100}};
+    };
+    for (int i = 0; i < kPictures; ++i) {
+        quads.push_back(rectQuad(pictures[static_cast<std::size_t>(i)], cell(i)));
+    }
+    const Image frame = drawFrame(*renderer, quads);
+
+    const long pages = heldKilobytes() - before;
+    EXPECT_LT(pages, pixelKilobytes * 3)
+        << "pages " << pages << " kB for " << pixelKilobytes << " kB of pixels";
+    for (int i = 0; i < kPictures; ++i) {
+        SCOPED_TRACE("picture " + std::to_string(i));
+        const engine::Rect r = cell(i);
+        for (const engine::Vec2 at : {engine::Vec2{r.origin.x + 50, r.origin.y + 50},
+                                      {r.origin.x + 0.5f, r.origin.y + 0.5f},
+                                      {r.origin.x + 99.5f, r.origin.y + 0.5f},
+                                      {r.origin.x + 0.5f, r.origin.y + 99.5f},
+                                      {r.origin.x + 99.5f, r.origin.y + 99.5f}}) {
+            EXPECT_THAT(pixelAtDesign(frame, at),
+                        ColorNear(colours[static_cast<std::size_t>(i) % 4], 0));
+        }
+    }
 }
 
 }  // namespace

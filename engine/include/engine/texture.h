@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/decoded_picture.h"
 #include "engine/geometry.h"
 #include "engine/image.h"
 
@@ -24,8 +25,7 @@ class Texture {
     Texture(std::string name, std::string path, Image decoded);
     /// The picture file `path`, `width` x `height` as its header says, whose pixels `decoding`
     /// delivers. A decode that fails shows the placeholder's pixels, with one warning.
-    Texture(std::string name, std::string path, int width, int height,
-            std::future<std::optional<Image>> decoding);
+    Texture(std::string name, std::string path, int width, int height, PictureDecoding decoding);
 
     const std::string& name() const { return name_; }
     int width() const { return width_; }
@@ -68,7 +68,7 @@ class Texture {
     int width_ = 0;
     int height_ = 0;
     mutable Image pixels_;
-    mutable std::future<std::optional<Image>> decoding_;
+    mutable PictureDecoding decoding_;
     mutable bool havePixels_ = false;
     mutable bool placeholder_ = false;
     std::uint64_t id_ = 0;
