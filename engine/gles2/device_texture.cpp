@@ -151,44 +151,35 @@ const DeviceTexture& deviceTextureFor(const Texture& texture,
     return completed(texture, current, state, cache, maxTextureSize);
 }
 
-void uploadPlacedAhead(const Texture& texture, const std::shared_ptr<DeviceState>& state,
-                       GlStateCache& cache, GLint maxTextureSize) {
-    DeviceTexture* reserved = currentDeviceTexture(texture, state);
-    if (reserved != nullptr && reserved->awaitingPixels) {
-        completed(texture, reserved, state, cache, maxTextureSize);
-    }
-}
-
-std::vector<TexturePtr> placeAhead(const std::vector<TexturePtr>& pictures,
-                                   const std::shared_ptr<DeviceState>& state,
-                                   GLint maxTextureSize) {
-    std::vector<TexturePtr> placing;
+void placeTogether(const std::vector<const Texture*>& pictures,
+                   const std::shared_ptr<DeviceState>& state, GLint maxTextureSize) {
+    std::vector<const Texture*> placing;
     std::vector<PictureExtent> sizes;
-    for (const TexturePtr& texture : pictures) {
+    for (const Texture* texture : pictures) {
         if (texture->canBeReadAgain() && currentDeviceTexture(*texture, state) == nullptr &&
             fitsAtlas(texture->width(), texture->height(), maxTextureSize)) {
             placing.push_back(texture);
             sizes.push_back({texture->width(), texture->height()});
         }
     }
+    if (placing.empty()) {
+        return;
+    }
     const std::vector<std::optional<AtlasPlace>> places =
         placeSideBySide(state, maxTextureSize, sizes);
-    std::vector<TexturePtr> placed;
     for (std::size_t i = 0; i < placing.size(); ++i) {
         if (places[i]) {
             DeviceTexture* made =
                 atlasDeviceTexture(state, *places[i], sizes[i].width, sizes[i].height);
             made->awaitingPixels = true;
             attach(*placing[i], made);
-            placed.push_back(placing[i]);
         }
     }
-    return placed;
 }
 
-bool awaitsPixels(const Texture& texture, const std::shared_ptr<DeviceState>& state) {
+bool needsUpload(const Texture& texture, const std::shared_ptr<DeviceState>& state) {
     const DeviceTexture* current = currentDeviceTexture(texture, state);
-    return current != nullptr && current->awaitingPixels;
+    return current == nullptr || current->awaitingPixels;
 }
 
 GLuint createClampedTexture(GlStateCache& cache, int width, int height,

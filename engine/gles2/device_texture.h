@@ -53,17 +53,14 @@ const DeviceTexture& deviceTextureFor(const Texture& texture,
 
 /// Reserves places side by side, in the given order, for those of `pictures` (read from files,
 /// small enough for an atlas) that have no device texture in this context yet, so that pictures
-/// asked for together share pages whenever each is first drawn. Returns the pictures placed,
-/// whose pixels the next `deviceTextureFor` uploads.
-std::vector<TexturePtr> placeAhead(const std::vector<TexturePtr>& pictures,
-                                   const std::shared_ptr<DeviceState>& state, GLint maxTextureSize);
+/// first drawn together share pages, made only as large as they need. The next
+/// `deviceTextureFor` of each uploads its pixels.
+void placeTogether(const std::vector<const Texture*>& pictures,
+                   const std::shared_ptr<DeviceState>& state, GLint maxTextureSize);
 
-/// Uploads a picture placed ahead into its place, waiting for its decoding.
-void uploadPlacedAhead(const Texture& texture, const std::shared_ptr<DeviceState>& state,
-                       GlStateCache& cache, GLint maxTextureSize);
-
-/// True when the picture has a reserved place in this context still waiting for its pixels.
-bool awaitsPixels(const Texture& texture, const std::shared_ptr<DeviceState>& state);
+/// True when the picture has no device texture in this context yet, or only a place waiting
+/// for its pixels.
+bool needsUpload(const Texture& texture, const std::shared_ptr<DeviceState>& state);
 
 /// Creates a linear, clamped, mipmap-free texture of premultiplied RGBA rows (first row t = 0),
 /// left bound. Null pixels leave its contents undefined.

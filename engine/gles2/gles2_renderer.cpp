@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <type_traits>
+#include <unordered_set>
+#include <vector>
 
 #include "device_state.h"
 #include "device_texture.h"
@@ -97,9 +98,13 @@ struct Gles2Renderer::Impl {
     Gles2RenderTarget* passTarget = nullptr;
     /// The drawing coordinates' extent of the pass.
     Size passArea;
-    /// Pictures placed ahead whose pixels are to be uploaded before their first draw, in the
-    /// order they were asked for.
-    std::deque<std::weak_ptr<const Texture>> ahead;
+    /// What sprites will show in turn, handed over for the frame being built; a target pass
+    /// has none.
+    std::vector<UpcomingPictures> upcoming;
+    /// The frame's pictures, kept for their room.
+    std::vector<const Texture*> wanted;
+    std::unordered_set<const Texture*> drawnSet;
+    std::unordered_set<const Texture*> wantedSet;
     bool lossReported = false;
 
     /// Shaders and buffers in the current context.
@@ -193,22 +198,49 @@ struct Gles2Renderer::Impl {
         if (drawing && pass == Pass::Target) {
             passTarget->passEnded(batch.vertices());
         }
+        if (pass == Pass::Frame) {
+            upcoming.clear();
+        }
         batch.clear();
         pass = Pass::None;
         passTarget = nullptr;
     }
 
-    /// Uploads every expected picture not drawn yet, in the order asked for, each as soon as its
-    /// decoding is done: the frame that follows a scene's build takes all of its uploads while
-    /// the workers are still decoding, so that no later frame pays for one (making a page and
-    /// filling it costs a software rasterizer several frames' time) and no decoded pixels wait
-    /// beside the device's copies.
-    void uploadExpected() {
-        while (!ahead.empty()) {
-            const TexturePtr next = ahead.front().lock();
-            ahead.pop_front();
-            if (next && awaitsPixels(*next, state)) {
-                uploadPlacedAhead(*next, state, cache, maxTextureSize);
+    /// The pass's pictures in drawing order and, in a frame, right after each the pictures that
+    /// its sprite will show in turn: an animation's frames go up with the frame that first shows
+    /// the animation, beside its first picture, so that no later frame pays for them, while
+    /// pictures that nothing shows yet (a parked sprite's) take no memory.
+    void collectWanted() {
+        wanted.clear();
+        drawnSet.clear();
+        wantedSet.clear();
+        const auto want = [this](const Texture* picture) {
+            if (wantedSet.insert(picture).second) {
+                wanted.push_back(picture);
+            }
+        };
+        for (const QuadRun& run : batch.runs()) {
+            if (!drawnSet.insert(run.texture).second) {
+                continue;
+            }
+            want(run.texture);
+            for (const UpcomingPictures& next : upcoming) {
+                if (next.showing == run.texture) {
+                    for (const TexturePtr& picture : *next.pictures) {
+                        want(picture.get());
+                    }
+                }
+            }
+        }
+    }
+
+    /// Places the wanted pictures not on the device yet side by side, in their order, and
+    /// starts decoding them all on the workers before the first upload waits for one.
+    void prepareWanted() {
+        placeTogether(wanted, state, maxTextureSize);
+        for (const Texture* picture : wanted) {
+            if (needsUpload(*picture, state)) {
+                picture->decodeAhead();
             }
         }
     }
@@ -217,6 +249,8 @@ struct Gles2Renderer::Impl {
         if (!program.valid()) {
             return;
         }
+        collectWanted();
+        prepareWanted();
         // Every picture's texture first (uploading any new one), with its runs' texture
         // coordinates moved onto its place in an atlas page.
         std::vector<GLuint> names;
@@ -230,8 +264,10 @@ struct Gles2Renderer::Impl {
             names.push_back(device.name);
         }
         // After the frame's own pictures, before its draws read the pages.
-        if (pass == Pass::Frame) {
-            uploadExpected();
+        for (const Texture* picture : wanted) {
+            if (needsUpload(*picture, state)) {
+                deviceTextureFor(*picture, state, cache, maxTextureSize);
+            }
         }
         if (batch.vertices().empty()) {
             return;
@@ -326,14 +362,8 @@ void Gles2Renderer::setSurfaceSize(int width, int height) {
     impl_->surface = {width, height};
 }
 
-void Gles2Renderer::expectPictures(const std::vector<TexturePtr>& pictures) {
-    Impl& r = *impl_;
-    if (pictures.empty() || !r.usable()) {
-        return;
-    }
-    for (const TexturePtr& placed : placeAhead(pictures, r.state, r.maxTextureSize)) {
-        r.ahead.push_back(placed);
-    }
+void Gles2Renderer::expectUpcoming(const std::vector<UpcomingPictures>& upcoming) {
+    impl_->upcoming = upcoming;
 }
 
 void Gles2Renderer::beginFrame(Size designSize, Color4B clear) {
@@ -436,7 +466,6 @@ void Gles2Renderer::rebuildDeviceState() {
     ++r.state->generation;
     r.state->forgetQueued();
     r.state->openAtlasPage.reset();
-    r.ahead.clear();
     r.program.forget();
     r.vertexBuffer = 0;
     r.indexBuffer = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/action.h"
 #include "engine/node.h"
+#include "engine/sprite.h"
 
 namespace engine {
 
@@ -48,6 +49,27 @@ void ActionManager::removeAllFor(Node& target) {
         }
         if (!entry.removed && entry.target == &target) {
             markRemoved(entry);
+        }
+    }
+}
+
+void ActionManager::upcomingPictures(std::vector<UpcomingPictures>& into) const {
+    std::vector<const std::vector<TexturePtr>*> lists;
+    for (const Entry& entry : entries_) {
+        if (entry.removed) {
+            continue;
+        }
+        lists.clear();
+        entry.action->picturesToShow(lists);
+        if (lists.empty()) {
+            continue;
+        }
+        const auto* sprite = dynamic_cast<const Sprite*>(entry.target);
+        if (sprite == nullptr || !sprite->texture()) {
+            continue;
+        }
+        for (const std::vector<TexturePtr>* pictures : lists) {
+            into.push_back({sprite->texture().get(), pictures});
         }
     }
 }

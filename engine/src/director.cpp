@@ -154,9 +154,6 @@ void Director::frame(float dt) {
 
 void Director::draw() {
     renderer_.beginFrame(windowSize(), clearColor_);
-    // Placed once the frame has begun, when the textures of the pictures gone are deleted, so
-    // that the pages made for these need not sit beside them.
-    renderer_.expectPictures(textures_.takeRequested());
     const Affine root;
     if (running_) {
         running_->visit(renderer_, root);
@@ -165,6 +162,9 @@ void Director::draw() {
     if (incoming_) {
         incoming_->visit(renderer_, root);
     }
+    upcoming_.clear();
+    actions_.upcomingPictures(upcoming_);
+    renderer_.expectUpcoming(upcoming_);
     renderer_.endFrame();
 }
 

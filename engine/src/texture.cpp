@@ -28,15 +28,14 @@ Texture::Texture(std::string name, std::string path, Image decoded)
       height_(decoded.height),
       pixels_(std::move(decoded)),
       havePixels_(true),
+      decodedOnce_(true),
       id_(++lastTextureId) {}
 
-Texture::Texture(std::string name, std::string path, int width, int height,
-                 PictureDecoding decoding)
+Texture::Texture(std::string name, std::string path, int width, int height)
     : name_(std::move(name)),
       path_(std::move(path)),
       width_(width),
       height_(height),
-      decoding_(std::move(decoding)),
       id_(++lastTextureId) {}
 
 const Image& Texture::pixels() const {
@@ -62,6 +61,7 @@ void Texture::settle(std::optional<Image> decoded) const {
     havePixels_ = true;
     if (decoded && !decoded->empty()) {
         pixels_ = std::move(*decoded);
+        decodedOnce_ = true;
         return;
     }
     if (!placeholder_) {
@@ -90,17 +90,16 @@ void Texture::letGo() const {
     havePixels_ = false;
 }
 
-bool Texture::decodeAgainIfLetGo() const {
-    if (path_.empty() || havePixels_ || decoding_.valid() || device) {
-        return false;
+void Texture::decodeAhead() const {
+    if (path_.empty() || havePixels_ || decoding_.valid()) {
+        return;
     }
     decoding_ = decodePngFileOnWorker(path_, static_cast<std::size_t>(width_) * height_ * 4);
-    return true;
 }
 
 bool Texture::isPlaceholder() const {
-    // Pixels let go after an upload were good ones: only a decode still pending can tell.
-    if (decoding_.valid()) {
+    // Pixels let go after an upload were good ones: only a picture never decoded can tell.
+    if (!decodedOnce_ && !placeholder_ && !path_.empty()) {
         pixels();
     }
     return placeholder_;

@@ -2,7 +2,6 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
-#include "picture_decoding.h"
 
 namespace engine {
 
@@ -10,22 +9,14 @@ TextureCache::TextureCache(const Files& files) : files_(files) {}
 
 TexturePtr TextureCache::get(const std::string& name) {
     if (const auto it = textures_.find(name); it != textures_.end()) {
-        // Asked for again after being let go, it is placed and uploaded ahead as a new one.
-        if (it->second->decodeAgainIfLetGo()) {
-            requested_.push_back(it->second);
-        }
         return it->second;
     }
     std::string path = files_.fullPath(name);
     TexturePtr texture;
-    // The size comes from the header at once; the pixels are decoded on a worker meanwhile, so
-    // a scene asking for many pictures has them decoded side by side.
+    // The size comes from the header at once; the pixels are decoded when the renderer is about
+    // to draw the picture, so that a scene's pictures that nothing shows yet take no memory.
     if (const std::optional<PictureSize> size = readPngSize(path)) {
-        PictureDecoding decoding =
-            decodePngFileOnWorker(path, static_cast<std::size_t>(size->width) * size->height * 4);
-        texture = std::make_shared<const Texture>(name, std::move(path), size->width, size->height,
-                                                  std::move(decoding));
-        requested_.push_back(texture);
+        texture = std::make_shared<const Texture>(name, std::move(path), size->width, size->height);
     } else {
         if (warned_.insert(name).second) {
             logf(LogLevel::Warn, "engine", "cannot load picture \"%s\": showing a placeholder",
@@ -58,18 +49,6 @@ std::vector<std::string> TextureCache::names() const {
         names.push_back(entry.first);
     }
     return names;
-}
-
-std::vector<TexturePtr> TextureCache::takeRequested() {
-    std::vector<TexturePtr> live;
-    live.reserve(requested_.size());
-    for (const std::weak_ptr<const Texture>& picture : requested_) {
-        if (TexturePtr held = picture.lock()) {
-            live.push_back(std::move(held));
-        }
-    }
-    requested_.clear();
-    return live;
 }
 
 void TextureCache::removeAll() {

@@ -253,6 +253,42 @@ TEST_F(ActionTest, AFrameAnimationInASequenceLeavesItsLastPictureThenGoesOn) {
     EXPECT_NEAR(sprite->position().x, 30.0f, 1e-3f);
 }
 
+// The renderer hears, before each frame ends, which pictures a sprite's animations will show
+// beside the one it shows now, also for an animation still to come in a sequence, so that it
+// can upload them with the first frame that draws the sprite.
+TEST_F(ActionTest, TheRendererHearsWhichPicturesASpritesAnimationsWillShow) {
+    for (const char* name : {"walk1.png", "walk2.png", "wave1.png", "wave2.png", "b.png"}) {
+        picture(name);
+    }
+    auto* other = layer->addChild(std::make_unique<Sprite>(picture("b.png")));
+    sprite->runAction(repeatForever(sequence(animate({"walk1.png", "walk2.png"}, 0.5f),
+                                             animate({"wave1.png", "wave2.png"}, 0.5f))));
+    other->runAction(moveTo(1.0f, {100.0f, 0.0f}));
+    const auto heard = [this] {
+        std::vector<std::pair<std::string, std::vector<std::string>>> lists;
+        for (const UpcomingPictures& next : renderer.lastUpcoming()) {
+            std::vector<std::string> names;
+            for (const TexturePtr& picture : *next.pictures) {
+                names.push_back(picture->name());
+            }
+            lists.emplace_back(next.showing->name(), names);
+        }
+        return lists;
+    };
+    using Lists = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+    step();
+    EXPECT_EQ(heard(), (Lists{{"walk1.png", {"walk1.png", "walk2.png"}},
+                              {"walk1.png", {"wave1.png", "wave2.png"}}}));
+    step(60);
+    ASSERT_EQ(sprite->texture()->name(), "wave1.png");
+    EXPECT_EQ(heard(), (Lists{{"wave1.png", {"wave1.png", "wave2.png"}}}))
+        << "the walk is over for this round";
+    sprite->stopAllActions();
+    step();
+    EXPECT_TRUE(heard().empty());
+}
+
 TEST_F(ActionTest, CallMemberCallsTheNamedMethod) {
     struct Screen : Layer {
         void change_cloth() { ++changed; }

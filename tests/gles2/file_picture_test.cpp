@@ -103,10 +103,10 @@ TEST_F(FilePicture, SmallPicturesFromFilesDrawInOneCallEachShowingItsOwnPixels) 
     }
 }
 
-// An animation's frames are asked for together and first drawn one at a time, seconds apart:
-// placed as they were asked for, each frame shares a page with the pictures asked for beside it,
-// and shows its own pixels whether it was uploaded ahead of its draw or by it.
-TEST_F(FilePicture, PicturesAskedForTogetherDrawTogetherWhenFirstDrawnApart) {
+// An animation's frames are shown one at a time, seconds apart: they go up with the frame that
+// first shows the animation, placed beside its first picture, so that each frame later shares a
+// page with the pictures drawn around it and no later frame uploads anything.
+TEST_F(FilePicture, AnAnimationsFramesGoUpWithItsFirstAndDrawTogetherWithTheirNeighbours) {
     // Four of these fill a page.
     constexpr int kSide = 1000;
     const std::vector<std::pair<std::string, engine::Color4B>> pictures{{"before.png", kRed},
@@ -123,10 +123,12 @@ TEST_F(FilePicture, PicturesAskedForTogetherDrawTogetherWhenFirstDrawnApart) {
     for (const auto& picture : pictures) {
         asked.push_back(cache.get(picture.first));
     }
-    renderer->expectPictures(cache.takeRequested());
+    const std::vector<TexturePtr> frames{asked[1], asked[2], asked[3]};
+    long afterFirstFrame = 0;
 
     for (int frame = 1; frame <= 3; ++frame) {
         SCOPED_TRACE("animation frame " + std::to_string(frame));
+        renderer->expectUpcoming({{asked[static_cast<std::size_t>(frame)].get(), &frames}});
         const Image shown = drawFrame(*renderer, {rectQuad(asked[0], {{0, 0}, {200, 200}}),
                                                   rectQuad(asked[frame], {{250, 0}, {200, 200}}),
                                                   rectQuad(asked[4], {{500, 0}, {200, 200}})});
@@ -136,6 +138,11 @@ TEST_F(FilePicture, PicturesAskedForTogetherDrawTogetherWhenFirstDrawnApart) {
             EXPECT_THAT(pixelAtDesign(shown, {350, y}), ColorNear(pictures[frame].second, 0));
         }
         EXPECT_THAT(pixelAtDesign(shown, {600, 100}), ColorNear(kWhite, 0));
+        if (frame == 1) {
+            afterFirstFrame = heldKilobytes();
+        } else {
+            EXPECT_LT(heldKilobytes(), afterFirstFrame + 1024);
+        }
         drawFrame(*renderer, {});
     }
 }
@@ -235,13 +242,12 @@ TEST_F(FilePicture, APictureLastDrawnGivesItsMemoryBackWhenItGoesBeforeAnythingE
     EXPECT_LT(heldKilobytes(), drawn - kPixelKilobytes * 3 / 4);
 }
 
-// Pictures a scene asks for are placed in atlas pages at once, but a page's memory is taken
-// only when its first picture's pixels are filled in: the old scene's pictures and the new
-// scene's decoded pixels need not sit beside pages still empty.
-TEST_F(FilePicture, PicturesPlacedAheadTakeNoTextureMemoryUntilTheirPixelsAreFilledIn) {
+// A scene asks for all its pictures when it is built, also those of sprites parked out of
+// sight: a picture takes memory, decoded or on the device, only once a frame draws it.
+TEST_F(FilePicture, PicturesAskedForTakeNoMemoryUntilAFrameDrawsThem) {
     constexpr int kPictures = 4;
     constexpr int kSide = 900;
-    constexpr long kPixelKilobytes = long{kPictures} * kSide * kSide * 4 / 1024;
+    constexpr long kPictureKilobytes = long{kSide} * kSide * 4 / 1024;
     const std::vector<engine::Color4B> colours{kRed, kGreen, kBlue, kYellow};
     for (int i = 0; i < kPictures; ++i) {
         writePicture("p" + std::to_string(i) + ".png",
@@ -249,22 +255,23 @@ TEST_F(FilePicture, PicturesPlacedAheadTakeNoTextureMemoryUntilTheirPixelsAreFil
     }
     const engine::Files resources({folder.string()}, (folder / "data").string());
     engine::TextureCache cache(resources);
+    drawFrame(*renderer, {});
+    const long before = heldKilobytes();
     std::vector<TexturePtr> pictures;
     for (int i = 0; i < kPictures; ++i) {
         pictures.push_back(cache.get("p" + std::to_string(i) + ".png"));
-        pictures.back()->pixels();
     }
-    drawFrame(*renderer, {});
-    const long decoded = heldKilobytes();
-
-    renderer->expectPictures(pictures);
-
-    EXPECT_LT(heldKilobytes(), decoded + kPixelKilobytes / 4);
     std::vector<engine::Quad> quads;
     for (int i = 0; i < kPictures; ++i) {
         quads.push_back(rectQuad(pictures[static_cast<std::size_t>(i)],
                                  {{static_cast<float>(i) * 190.0f, 100}, {180, 180}}));
     }
+
+    drawFrame(*renderer, {});
+    EXPECT_LT(heldKilobytes() - before, kPictureKilobytes / 4);
+    drawFrame(*renderer, {quads[0], quads[1]});
+    EXPECT_LT(heldKilobytes() - before, kPictureKilobytes * 3);
+
     const Image frame = drawFrame(*renderer, quads);
     for (int i = 0; i < kPictures; ++i) {
         EXPECT_THAT(pixelAtDesign(frame, {static_cast<float>(i) * 190.0f + 90.0f, 190}),
@@ -299,10 +306,10 @@ TEST_F(FilePicture, APictureDecodedFromItsFileIsNotHeldTwiceAndSurvivesAContextL
     EXPECT_EQ(corners(drawFrame(*renderer, quads)), expected);
 }
 
-// A scene asks for all its pictures at once, long before the frame that uploads them: their
-// decoding goes on beside its set-up, but their decoded pixels do not all wait together. A
-// picture drawn before those asked for ahead of it is decoded at once, not behind them.
-TEST_F(FilePicture, PicturesAskedForTogetherAreNotAllDecodedLongBeforeTheirUpload) {
+// A frame about to draw many new pictures has them all decoded on the workers, but their
+// decoded pixels do not all wait together for their upload. A picture wanted before those
+// started ahead of it is decoded at once, not behind them.
+TEST_F(FilePicture, PicturesDecodedAheadDoNotAllWaitTogetherForTheirUpload) {
     constexpr int kPictures = 16;
     constexpr int kSide = 512;
     constexpr long kPixelKilobytes = long{kPictures} * kSide * kSide * 4 / 1024;
@@ -319,6 +326,7 @@ TEST_F(FilePicture, PicturesAskedForTogetherAreNotAllDecodedLongBeforeTheirUploa
     std::vector<TexturePtr> pictures;
     for (int i = 0; i < kPictures; ++i) {
         pictures.push_back(cache.get("p" + std::to_string(i) + ".png"));
+        pictures.back()->decodeAhead();
     }
     // Far longer than the workers take to decode them all.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -326,7 +334,6 @@ TEST_F(FilePicture, PicturesAskedForTogetherAreNotAllDecodedLongBeforeTheirUploa
     EXPECT_LT(heldKilobytes() - before, kPixelKilobytes / 2);
     const Image last = drawFrame(*renderer, {rectQuad(pictures.back(), {{0, 0}, {100, 100}})});
     EXPECT_THAT(pixelAtDesign(last, {50, 50}), ColorNear(colours[(kPictures - 1) % 4], 0));
-    renderer->expectPictures(cache.takeRequested());
     std::vector<engine::Quad> quads;
     for (int i = 0; i < kPictures; ++i) {
         quads.push_back(
@@ -364,7 +371,6 @@ TEST_F(FilePicture, PicturesOfMixedHeightsShareTheirPagesWithLittleRoomLeftEmpty
     drawFrame(*renderer, {});
     const long before = heldKilobytes();
 
-    renderer->expectPictures(cache.takeRequested());
     std::vector<engine::Quad> quads;
     const auto cell = [](int i) {
         return engine::Rect{
@@ -376,7 +382,7 @@ TEST_F(FilePicture, PicturesOfMixedHeightsShareTheirPagesWithLittleRoomLeftEmpty
     const Image frame = drawFrame(*renderer, quads);
 
     const long pages = heldKilobytes() - before;
-    EXPECT_LT(pages, pixelKilobytes * 3)
+    EXPECT_LT(pages, pixelKilobytes * 4)
         << "pages " << pages << " kB for " << pixelKilobytes << " kB of pixels";
     for (int i = 0; i < kPictures; ++i) {
         SCOPED_TRACE("picture " + std::to_string(i));

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
 class Node;
+class Texture;
 
 /// A change over time applied to one node: a small state machine that the action manager (or a
 /// composing action) starts once on its target and then steps by the frame's time.
@@ -26,6 +29,12 @@ class Action {
     virtual bool done() const = 0;
     /// Seconds: 0 for an instant action, kForever for one that never ends.
     virtual float duration() const = 0;
+    /// Adds the pictures this action will show on its target, in turn (a frame animation's):
+    /// a renderer uploads them with the picture the target shows, not in the frame that first
+    /// shows each.
+    virtual void picturesToShow(
+        [[maybe_unused]] std::vector<const std::vector<std::shared_ptr<const Texture>>*>& into)
+        const {}
 };
 
 /// An action of a fixed duration whose effect is a function of its progress.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/action.h"
+#include "engine/texture.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ class ActionManager {
     int countFor(const Node& target) const;
     /// Every action not yet done, on any node.
     std::size_t size() const;
+    /// The pictures that the running actions will show on sprites, with each sprite's own.
+    void upcomingPictures(std::vector<UpcomingPictures>& into) const;
 
     /// Steps the actions of running nodes by `dt` seconds.
     void update(float dt);

@@ -115,6 +115,9 @@ class Animate final : public IntervalAction {
   public:
     Animate(std::vector<TexturePtr> frames, float secondsPerFrame);
     void update(float t) override;
+    void picturesToShow(std::vector<const std::vector<TexturePtr>*>& into) const override {
+        into.push_back(&frames_);
+    }
 
   private:
     void onStart(Node& target) override;
@@ -128,6 +131,7 @@ class Sequence final : public Action {
   public:
     explicit Sequence(std::vector<std::unique_ptr<Action>> actions);
     void start(Node& target) override;
+    void picturesToShow(std::vector<const std::vector<TexturePtr>*>& into) const override;
     float step(float dt) override;
     bool done() const override { return current_ >= actions_.size(); }
     float duration() const override;
@@ -142,6 +146,7 @@ class Sequence final : public Action {
 class Spawn final : public Action {
   public:
     explicit Spawn(std::vector<std::unique_ptr<Action>> actions);
+    void picturesToShow(std::vector<const std::vector<TexturePtr>*>& into) const override;
     void start(Node& target) override;
     float step(float dt) override;
     bool done() const override;
@@ -156,6 +161,9 @@ class RepeatForever final : public Action {
   public:
     explicit RepeatForever(std::unique_ptr<Action> action);
     void start(Node& target) override;
+    void picturesToShow(std::vector<const std::vector<TexturePtr>*>& into) const override {
+        action_->picturesToShow(into);
+    }
     float step(float dt) override;
     bool done() const override { return false; }
     float duration() const override { return kForever; }

@@ -135,6 +135,8 @@ class Director {
     TextureCache& textures_;
     ActionManager actions_;
     Scheduler scheduler_;
+    /// Kept between frames for its room.
+    std::vector<UpcomingPictures> upcoming_;
 
     Size surface_;
     Size design_;

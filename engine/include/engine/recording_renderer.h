@@ -18,6 +18,9 @@ class RecordingRenderer final : public Renderer {
     void setSurfaceSize(int width, int height) override;
     void beginFrame(Size designSize, Color4B clear) override;
     void drawQuad(const Quad& quad) override;
+    void expectUpcoming(const std::vector<UpcomingPictures>& upcoming) override {
+        upcoming_ = upcoming;
+    }
     void endFrame() override;
     const std::vector<DrawCall>& lastDrawCalls() const override { return *lastCallsView_; }
 
@@ -30,6 +33,8 @@ class RecordingRenderer final : public Renderer {
 
     /// The quads of the last frame or target pass that ended, in drawing order.
     const std::vector<Quad>& lastQuads() const { return *lastQuadsView_; }
+    /// What the director said sprites will show in turn before the last frame ended.
+    const std::vector<UpcomingPictures>& lastUpcoming() const { return upcoming_; }
     /// Frames ended since creation.
     int frameCount() const { return frameCount_; }
     int rebuildCount() const { return rebuildCount_; }
@@ -61,6 +66,7 @@ class RecordingRenderer final : public Renderer {
     Color4B lastFrameClear_;
     int frameCount_ = 0;
     int rebuildCount_ = 0;
+    std::vector<UpcomingPictures> upcoming_;
 };
 
 }  // namespace engine

@@ -68,10 +68,9 @@ class Renderer {
 
     /// The drawing surface's size in pixels; the design area is stretched over all of it.
     virtual void setSurfaceSize(int width, int height) = 0;
-    /// Pictures asked for since the last frame, in the order asked for, before the frame that
-    /// may first draw them: a renderer may place them on the device side by side and upload
-    /// them all in that frame, ahead of their first draw.
-    virtual void expectPictures([[maybe_unused]] const std::vector<TexturePtr>& pictures) {}
+    /// Before a frame ends: pictures that sprites will show in turn. Those of a sprite whose
+    /// picture the frame draws may be uploaded with it, so that no later frame pays for them.
+    virtual void expectUpcoming([[maybe_unused]] const std::vector<UpcomingPictures>& upcoming) {}
     /// Starts a frame whose drawing coordinates span `designSize`, cleared to `clear`.
     virtual void beginFrame(Size designSize, Color4B clear) = 0;
     virtual void drawQuad(const Quad& quad) = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/decoded_picture.h"
 #include "engine/geometry.h"
@@ -12,10 +13,10 @@
 
 namespace engine {
 
-/// A picture that sprites share. Its size is known from the start; its pixels may still be
-/// decoding on a worker, and a picture read from a file lets go of them once the renderer has
-/// its own copy, reading the file again if they are ever needed (after a context loss). Used
-/// from the drawing thread only.
+/// A picture that sprites share. Its size is known from the start; a picture read from a file
+/// is decoded only when it is about to be drawn (on a worker when the renderer asks ahead), and
+/// lets go of its pixels once the renderer has its own copy, reading the file again if they are
+/// ever needed (after a context loss). Used from the drawing thread only.
 class Texture {
   public:
     /// Pixels made in memory, kept for the picture's life.
@@ -23,16 +24,16 @@ class Texture {
     /// Pixels already decoded from the picture file `path`: let go of once uploaded, as any
     /// picture read from a file, and read from the file again if ever needed.
     Texture(std::string name, std::string path, Image decoded);
-    /// The picture file `path`, `width` x `height` as its header says, whose pixels `decoding`
-    /// delivers. A decode that fails shows the placeholder's pixels, with one warning.
-    Texture(std::string name, std::string path, int width, int height, PictureDecoding decoding);
+    /// The picture file `path`, `width` x `height` as its header says, not decoded yet. A decode
+    /// that fails shows the placeholder's pixels, with one warning.
+    Texture(std::string name, std::string path, int width, int height);
 
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     /// Straight-alpha pixels, rows top to bottom. Waits for a decode still running; reads the
-    /// file again when the pixels were let go.
+    /// file when the pixels are not there.
     const Image& pixels() const;
     /// Lets go of the pixels of a picture that can be read again from its file; pixels made in
     /// memory stay. For a renderer that has just uploaded them.
@@ -41,14 +42,14 @@ class Texture {
     /// pixels and of a decode not yet collected. For a cache holding a picture that nothing
     /// shows: the device copy goes with it.
     void letGo() const;
-    /// Starts decoding again, on a worker, a picture read from a file whose pixels were let go:
-    /// a picture asked for again decodes beside the rest of its scene instead of on first draw.
-    /// True when it did.
-    bool decodeAgainIfLetGo() const;
+    /// Starts decoding, on a worker, a picture read from a file that holds neither its pixels
+    /// nor a decode under way: for a renderer about to draw several, so that they decode side
+    /// by side.
+    void decodeAhead() const;
     /// True for a picture read from a file, which can be read from it again.
     bool canBeReadAgain() const { return !path_.empty(); }
-    /// True for the checkerboard that stands in for a picture that could not be loaded. Waits
-    /// for a decode still running.
+    /// True for the checkerboard that stands in for a picture that could not be loaded. Decodes
+    /// a picture not decoded yet.
     bool isPlaceholder() const;
     /// Unique for the process's lifetime; never reused.
     std::uint64_t id() const { return id_; }
@@ -71,9 +72,18 @@ class Texture {
     mutable PictureDecoding decoding_;
     mutable bool havePixels_ = false;
     mutable bool placeholder_ = false;
+    /// Its file has been decoded whole once.
+    mutable bool decodedOnce_ = false;
     std::uint64_t id_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
+
+/// Pictures that a sprite will show in turn (an animation's frames), beside the one it shows
+/// now.
+struct UpcomingPictures {
+    const Texture* showing = nullptr;
+    const std::vector<TexturePtr>* pictures = nullptr;
+};
 
 }  // namespace engine

@@ -33,23 +33,18 @@ class TextureCache {
     std::vector<std::string> names() const;
     std::size_t size() const { return textures_.size(); }
 
-    /// The pictures read from files since the last call, in the order first asked for, that
-    /// something still holds: for a renderer to place side by side and upload ahead.
-    std::vector<TexturePtr> takeRequested();
-
     /// Forgets every picture; sprites keep showing theirs.
     void removeAll();
     /// Forgets the pictures that nothing but the cache holds.
     void removeUnused();
     /// The pictures that nothing but the cache holds stay cached but let go of their pixels and
-    /// device copies; asked for again, they are decoded afresh on a worker.
+    /// device copies; drawn again, they are decoded afresh.
     void letGoOfUnused();
 
   private:
     const Files& files_;
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_set<std::string> warned_;
-    std::vector<std::weak_ptr<const Texture>> requested_;
 };
 
 }  // namespace engine

@@ -27,9 +27,9 @@ class Gles2Renderer final : public Renderer {
 
     /// The viewport of every frame: the design area is stretched over all of it.
     void setSurfaceSize(int width, int height) override;
-    /// Places the small ones of `pictures` side by side in new atlas pages, in their order, and
-    /// uploads them all in that order in the next frame, each as soon as it is decoded.
-    void expectPictures(const std::vector<TexturePtr>& pictures) override;
+    /// The frame uploads the pictures of a sprite it draws with the sprite's own, placed side
+    /// by side with them.
+    void expectUpcoming(const std::vector<UpcomingPictures>& upcoming) override;
     void beginFrame(Size designSize, Color4B clear) override;
     void drawQuad(const Quad& quad) override;
     /// Draws the frame and flushes it to the driver, so a host that presents late or never
