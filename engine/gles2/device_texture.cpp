@@ -177,6 +177,11 @@ void placeTogether(const std::vector<const Texture*>& pictures,
     }
 }
 
+const DeviceTexture* currentDeviceCopy(const Texture& texture,
+                                       const std::shared_ptr<DeviceState>& state) {
+    return currentDeviceTexture(texture, state);
+}
+
 bool needsUpload(const Texture& texture, const std::shared_ptr<DeviceState>& state) {
     const DeviceTexture* current = currentDeviceTexture(texture, state);
     return current == nullptr || current->awaitingPixels;

@@ -58,6 +58,10 @@ const DeviceTexture& deviceTextureFor(const Texture& texture,
 void placeTogether(const std::vector<const Texture*>& pictures,
                    const std::shared_ptr<DeviceState>& state, GLint maxTextureSize);
 
+/// The picture's device texture in this context, or null when it has none.
+const DeviceTexture* currentDeviceCopy(const Texture& texture,
+                                       const std::shared_ptr<DeviceState>& state);
+
 /// True when the picture has no device texture in this context yet, or only a place waiting
 /// for its pixels.
 bool needsUpload(const Texture& texture, const std::shared_ptr<DeviceState>& state);

@@ -16,6 +16,7 @@
 #include "gles2_render_target.h"
 #include "premultiplied_pixels.h"
 #include "quad_batch.h"
+#include "resident_pictures.h"
 #include "sprite_program.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ constexpr const char* kTag = "GLES2";
 
 /// 16-bit indices reach 65536 vertices: 16384 quads a draw call.
 constexpr int kMaxQuadsPerDraw = 16384;
+/// How often the pictures that no frame has wanted for a while are let go of.
+constexpr std::uint64_t kFramesBetweenLettingGo = 60;
 
 enum class Pass { None, Frame, Target, Discarded };
 
@@ -105,6 +108,8 @@ struct Gles2Renderer::Impl {
     std::vector<const Texture*> wanted;
     std::unordered_set<const Texture*> drawnSet;
     std::unordered_set<const Texture*> wantedSet;
+    ResidentPictures residents;
+    std::uint64_t frameNumber = 0;
     bool lossReported = false;
 
     /// Shaders and buffers in the current context.
@@ -161,6 +166,9 @@ struct Gles2Renderer::Impl {
         finishOpenPass();
         batch.clear();
         pass = kind;
+        if (kind == Pass::Frame && ++frameNumber % kFramesBetweenLettingGo == 0) {
+            residents.letGoOfUnwanted(frameNumber);
+        }
         passArea = drawingArea;
         const bool deletedTextures = state->deleteQueued();
         cache.reset();
@@ -268,6 +276,7 @@ struct Gles2Renderer::Impl {
             if (needsUpload(*picture, state)) {
                 deviceTextureFor(*picture, state, cache, maxTextureSize);
             }
+            residents.wanted(*picture, state, frameNumber);
         }
         if (batch.vertices().empty()) {
             return;
@@ -466,6 +475,7 @@ void Gles2Renderer::rebuildDeviceState() {
     ++r.state->generation;
     r.state->forgetQueued();
     r.state->openAtlasPage.reset();
+    r.residents.clear();
     r.program.forget();
     r.vertexBuffer = 0;
     r.indexBuffer = 0;

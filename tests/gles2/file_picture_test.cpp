@@ -398,5 +398,76 @@ TEST_F(FilePicture, PicturesOfMixedHeightsShareTheirPagesWithLittleRoomLeftEmpty
     }
 }
 
+// Pictures that no frame has wanted for five seconds give their device memory back, a page of an
+// atlas only once none of its pictures is wanted; wanted again, they are read from their files.
+class UnwantedPictures : public FilePicture {
+  protected:
+    static constexpr int kFramesKept = 300;
+    /// Larger than any picture packed into an atlas page: a texture of its own.
+    static constexpr int kLargeSide = 1100;
+    static constexpr long kLargeKilobytes = long{kLargeSide} * kLargeSide * 4 / 1024;
+
+    void SetUp() override {
+        FilePicture::SetUp();
+        writePicture("a.png", solidTexture(kRed, 1000, 300));
+        writePicture("b.png", solidTexture(kGreen, 1000, 300));
+        writePicture("c.png", solidTexture(kBlue, kLargeSide, kLargeSide));
+        resources = std::make_unique<engine::Files>(std::vector<std::string>{folder.string()},
+                                                    (folder / "data").string());
+        cache = std::make_unique<engine::TextureCache>(*resources);
+        for (const char* name : {"a.png", "b.png", "c.png"}) {
+            pictures.push_back(cache->get(name));
+        }
+    }
+    engine::Quad at(std::size_t picture, float x) const {
+        return rectQuad(pictures[picture], {{x, 100}, {100, 100}});
+    }
+
+    std::unique_ptr<engine::Files> resources;
+    std::unique_ptr<engine::TextureCache> cache;
+    std::vector<TexturePtr> pictures;
+};
+
+TEST_F(UnwantedPictures, GiveTheirMemoryBackPagesWholeAndDrawAsBeforeWhenWantedAgain) {
+    // a and b share a page.
+    drawFrame(*renderer, {at(0, 0), at(1, 200)});
+    drawFrame(*renderer, {at(2, 400)});
+    drawFrame(*renderer, {at(0, 0)});
+    const long allUp = heldKilobytes();
+
+    for (int frame = 0; frame <= kFramesKept + 60; ++frame) {
+        drawFrame(*renderer, {at(0, 0)});
+    }
+
+    EXPECT_GT(allUp - heldKilobytes(), kLargeKilobytes * 3 / 4) << "c is let go";
+    const long cGone = heldKilobytes();
+    drawFrame(*renderer, {at(0, 0), at(1, 200)});
+    EXPECT_LT(heldKilobytes(), cGone + 1024) << "b keeps its place beside a";
+    const Image shown = drawFrame(*renderer, {at(0, 0), at(1, 200), at(2, 400)});
+    EXPECT_THAT(pixelAtDesign(shown, {50, 150}), ColorNear(kRed, 0));
+    EXPECT_THAT(pixelAtDesign(shown, {250, 150}), ColorNear(kGreen, 0));
+    EXPECT_THAT(pixelAtDesign(shown, {450, 150}), ColorNear(kBlue, 0));
+}
+
+TEST_F(UnwantedPictures, AnAnimationsFramesStayWhileItsSpriteIsDrawn) {
+    const std::vector<TexturePtr> frames{pictures[0], pictures[2]};
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->expectUpcoming({{pictures[0].get(), &frames}});
+        drawFrame(*renderer, {at(0, 0)});
+    }
+    const long allUp = heldKilobytes();
+    // Read from its file again, c would show the new colour.
+    writePicture("c.png", solidTexture(kYellow, kLargeSide, kLargeSide));
+
+    for (int frame = 0; frame <= kFramesKept + 60; ++frame) {
+        renderer->expectUpcoming({{pictures[0].get(), &frames}});
+        drawFrame(*renderer, {at(0, 0)});
+    }
+
+    EXPECT_GT(heldKilobytes(), allUp - kLargeKilobytes / 2) << "c is still on the device";
+    const Image shown = drawFrame(*renderer, {at(2, 0)});
+    EXPECT_THAT(pixelAtDesign(shown, {50, 150}), ColorNear(kBlue, 0)) << "and never went";
+}
+
 }  // namespace
 }  // namespace gltest
