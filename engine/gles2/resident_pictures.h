@@ -15,8 +15,8 @@ namespace engine {
 /// one picture's place gives no memory back. Pictures made in memory are never let go here.
 class ResidentPictures {
   public:
-    /// Frames (five seconds at 60 a second) that a copy stays after the last frame wanting it.
-    static constexpr std::uint64_t kFramesKept = 300;
+    /// Frames (two seconds at 60 a second) that a copy stays after the last frame wanting it.
+    static constexpr std::uint64_t kFramesKept = 120;
 
     /// `picture`, which has a device copy in `state`'s context, is wanted in frame `frame`.
     void wanted(const Texture& picture, const std::shared_ptr<DeviceState>& state,

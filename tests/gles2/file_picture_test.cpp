@@ -398,11 +398,12 @@ TEST_F(FilePicture, PicturesOfMixedHeightsShareTheirPagesWithLittleRoomLeftEmpty
     }
 }
 
-// Pictures that no frame has wanted for five seconds give their device memory back, a page of an
-// atlas only once none of its pictures is wanted; wanted again, they are read from their files.
+// Pictures that no frame has wanted for two seconds give their device memory back (within the
+// second after), a page of an atlas only once none of its pictures is wanted; wanted again,
+// they are read from their files.
 class UnwantedPictures : public FilePicture {
   protected:
-    static constexpr int kFramesKept = 300;
+    static constexpr int kFramesKept = 120;
     /// Larger than any picture packed into an atlas page: a texture of its own.
     static constexpr int kLargeSide = 1100;
     static constexpr long kLargeKilobytes = long{kLargeSide} * kLargeSide * 4 / 1024;
@@ -435,7 +436,11 @@ TEST_F(UnwantedPictures, GiveTheirMemoryBackPagesWholeAndDrawAsBeforeWhenWantedA
     drawFrame(*renderer, {at(0, 0)});
     const long allUp = heldKilobytes();
 
-    for (int frame = 0; frame <= kFramesKept + 60; ++frame) {
+    for (int frame = 1; frame < kFramesKept; ++frame) {
+        drawFrame(*renderer, {at(0, 0)});
+    }
+    EXPECT_LT(allUp - heldKilobytes(), kLargeKilobytes / 4) << "c stays for two seconds";
+    for (int frame = kFramesKept; frame <= kFramesKept + 60; ++frame) {
         drawFrame(*renderer, {at(0, 0)});
     }
 
