@@ -80,7 +80,8 @@ void BM_DressUpFrame(benchmark::State& state) {
 /// The slowest of the frames in the 5 s after the build's first one, beside the median frame of
 /// the settled scene in the 5 s that follow in the same iteration (the counters give both
 /// medians and their ratio) and the slowest of those, which shows what the scene's own
-/// animations and the machine's load give without any loading.
+/// animations and the machine's load give without any loading: the second ratio compares the
+/// slowest frames of the two stretches.
 void BM_DressUpSlowestFrameAfterBuild(benchmark::State& state) {
     Game& g = bench::game();
     bench::IterationTimes times(state);
@@ -105,6 +106,7 @@ void BM_DressUpSlowestFrameAfterBuild(benchmark::State& state) {
     state.counters["settled_median_ms"] = median(settledMedians) * 1000.0;
     state.counters["ratio_to_settled"] = median(slowests) / median(settledMedians);
     state.counters["settled_slowest_ms"] = median(settledSlowests) * 1000.0;
+    state.counters["ratio_to_settled_slowest"] = median(slowests) / median(settledSlowests);
 }
 
 BENCHMARK(BM_DressUpBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
