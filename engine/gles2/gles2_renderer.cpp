@@ -206,7 +206,8 @@ struct Gles2Renderer::Impl {
         if (drawing && pass == Pass::Target) {
             passTarget->passEnded(batch.vertices());
         }
-        if (pass == Pass::Frame) {
+        // Handed over for one frame: its pictures may be gone by the next.
+        if (pass != Pass::Target) {
             upcoming.clear();
         }
         batch.clear();
