@@ -86,7 +86,7 @@ bool fitsAtlas(int width, int height, GLint maxTextureSize);
 
 /// Places pictures of the given sizes (each fitting an atlas) side by side in their order, from
 /// the page being filled on and then on new pages made no higher than they need, so that
-/// pictures asked for together share pages. A new page's texture is made when its first picture
+/// pictures first drawn together share pages. A new page's texture is made when its first picture
 /// is filled in; the places' contents stay undefined until each is filled.
 std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<DeviceState>& state,
                                                        GLint maxTextureSize,

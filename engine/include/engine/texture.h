@@ -16,7 +16,8 @@ namespace engine {
 /// A picture that sprites share. Its size is known from the start; a picture read from a file
 /// is decoded only when it is about to be drawn (on a worker when the renderer asks ahead), and
 /// lets go of its pixels once the renderer has its own copy, reading the file again if they are
-/// ever needed (after a context loss). Used from the drawing thread only.
+/// ever needed (after a context loss, or once the renderer has let go of a copy that no frame
+/// wanted for a while). Used from the drawing thread only.
 class Texture {
   public:
     /// Pixels made in memory, kept for the picture's life.
