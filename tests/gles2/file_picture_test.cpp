@@ -45,6 +45,28 @@ class FilePicture : public HeadlessGl {
         ASSERT_TRUE(engine::writePngFileAtomic(made->pixels(), (folder / name).string()));
     }
 
+    /// The colour of numbered picture `i`: four in turn.
+    static engine::Color4B colourOf(int i) {
+        const std::vector<engine::Color4B> turns{kRed, kGreen, kBlue, kYellow};
+        return turns[static_cast<std::size_t>(i) % turns.size()];
+    }
+    /// Writes "p0.png" on: picture i solid in `colourOf(i)`, `width` x `heightOf(i)`.
+    template <typename HeightOf>
+    void writeNumbered(int count, int width, HeightOf heightOf) {
+        for (int i = 0; i < count; ++i) {
+            writePicture("p" + std::to_string(i) + ".png",
+                         solidTexture(colourOf(i), width, heightOf(i)));
+        }
+    }
+    /// The numbered pictures, asked for in turn.
+    static std::vector<TexturePtr> askForNumbered(engine::TextureCache& cache, int count) {
+        std::vector<TexturePtr> pictures;
+        for (int i = 0; i < count; ++i) {
+            pictures.push_back(cache.get("p" + std::to_string(i) + ".png"));
+        }
+        return pictures;
+    }
+
     void loseAndRebuild() {
         context->lose();
         ASSERT_TRUE(context->recreate());
@@ -248,19 +270,12 @@ TEST_F(FilePicture, PicturesAskedForTakeNoMemoryUntilAFrameDrawsThem) {
     constexpr int kPictures = 4;
     constexpr int kSide = 900;
     constexpr long kPictureKilobytes = long{kSide} * kSide * 4 / 1024;
-    const std::vector<engine::Color4B> colours{kRed, kGreen, kBlue, kYellow};
-    for (int i = 0; i < kPictures; ++i) {
-        writePicture("p" + std::to_string(i) + ".png",
-                     solidTexture(colours[static_cast<std::size_t>(i)], kSide, kSide));
-    }
+    writeNumbered(kPictures, kSide, [](int) { return kSide; });
     const engine::Files resources({folder.string()}, (folder / "data").string());
     engine::TextureCache cache(resources);
     drawFrame(*renderer, {});
     const long before = heldKilobytes();
-    std::vector<TexturePtr> pictures;
-    for (int i = 0; i < kPictures; ++i) {
-        pictures.push_back(cache.get("p" + std::to_string(i) + ".png"));
-    }
+    const std::vector<TexturePtr> pictures = askForNumbered(cache, kPictures);
     std::vector<engine::Quad> quads;
     for (int i = 0; i < kPictures; ++i) {
         quads.push_back(rectQuad(pictures[static_cast<std::size_t>(i)],
@@ -275,7 +290,7 @@ TEST_F(FilePicture, PicturesAskedForTakeNoMemoryUntilAFrameDrawsThem) {
     const Image frame = drawFrame(*renderer, quads);
     for (int i = 0; i < kPictures; ++i) {
         EXPECT_THAT(pixelAtDesign(frame, {static_cast<float>(i) * 190.0f + 90.0f, 190}),
-                    ColorNear(colours[static_cast<std::size_t>(i)], 0));
+                    ColorNear(colourOf(i), 0));
     }
 }
 
@@ -313,27 +328,22 @@ TEST_F(FilePicture, PicturesDecodedAheadDoNotAllWaitTogetherForTheirUpload) {
     constexpr int kPictures = 16;
     constexpr int kSide = 512;
     constexpr long kPixelKilobytes = long{kPictures} * kSide * kSide * 4 / 1024;
-    const std::vector<engine::Color4B> colours{kRed, kGreen, kBlue, kYellow};
-    for (int i = 0; i < kPictures; ++i) {
-        writePicture("p" + std::to_string(i) + ".png",
-                     solidTexture(colours[static_cast<std::size_t>(i) % 4], kSide, kSide));
-    }
+    writeNumbered(kPictures, kSide, [](int) { return kSide; });
     const engine::Files resources({folder.string()}, (folder / "data").string());
     engine::TextureCache cache(resources);
     drawFrame(*renderer, {});
     const long before = heldKilobytes();
 
-    std::vector<TexturePtr> pictures;
-    for (int i = 0; i < kPictures; ++i) {
-        pictures.push_back(cache.get("p" + std::to_string(i) + ".png"));
-        pictures.back()->decodeAhead();
+    const std::vector<TexturePtr> pictures = askForNumbered(cache, kPictures);
+    for (const TexturePtr& picture : pictures) {
+        picture->decodeAhead();
     }
     // Far longer than the workers take to decode them all.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
     EXPECT_LT(heldKilobytes() - before, kPixelKilobytes / 2);
     const Image last = drawFrame(*renderer, {rectQuad(pictures.back(), {{0, 0}, {100, 100}})});
-    EXPECT_THAT(pixelAtDesign(last, {50, 50}), ColorNear(colours[(kPictures - 1) % 4], 0));
+    EXPECT_THAT(pixelAtDesign(last, {50, 50}), ColorNear(colourOf(kPictures - 1), 0));
     std::vector<engine::Quad> quads;
     for (int i = 0; i < kPictures; ++i) {
         quads.push_back(
@@ -345,7 +355,7 @@ TEST_F(FilePicture, PicturesDecodedAheadDoNotAllWaitTogetherForTheirUpload) {
         SCOPED_TRACE("picture " + std::to_string(i));
         EXPECT_THAT(
             pixelAtDesign(all, {static_cast<float>(i % 8) * 90.0f + 40.0f, i < 8 ? 40.0f : 140.0f}),
-            ColorNear(colours[static_cast<std::size_t>(i) % 4], 0));
+            ColorNear(colourOf(i), 0));
     }
 }
 
@@ -355,19 +365,14 @@ TEST_F(FilePicture, PicturesOfMixedHeightsShareTheirPagesWithLittleRoomLeftEmpty
     constexpr int kPictures = 24;
     constexpr int kWidth = 250;
     const auto heightOf = [](int i) { return i % 8 == 0 ? 1000 : 100; };
-    const std::vector<engine::Color4B> colours{kRed, kGreen, kBlue, kYellow};
     long pixelKilobytes = 0;
     for (int i = 0; i < kPictures; ++i) {
-        writePicture("p" + std::to_string(i) + ".png",
-                     solidTexture(colours[static_cast<std::size_t>(i) % 4], kWidth, heightOf(i)));
         pixelKilobytes += long{kWidth} * heightOf(i) * 4 / 1024;
     }
+    writeNumbered(kPictures, kWidth, heightOf);
     const engine::Files resources({folder.string()}, (folder / "data").string());
     engine::TextureCache cache(resources);
-    std::vector<TexturePtr> pictures;
-    for (int i = 0; i < kPictures; ++i) {
-        pictures.push_back(cache.get("p" + std::to_string(i) + ".png"));
-    }
+    const std::vector<TexturePtr> pictures = askForNumbered(cache, kPictures);
     drawFrame(*renderer, {});
     const long before = heldKilobytes();
 
@@ -392,8 +397,7 @@ TEST_F(FilePicture, PicturesOfMixedHeightsShareTheirPagesWithLittleRoomLeftEmpty
                                       {r.origin.x + 99.5f, r.origin.y + 0.5f},
                                       {r.origin.x + 0.5f, r.origin.y + 99.5f},
                                       {r.origin.x + 99.5f, r.origin.y + 99.5f}}) {
-            EXPECT_THAT(pixelAtDesign(frame, at),
-                        ColorNear(colours[static_cast<std::size_t>(i) % 4], 0));
+            EXPECT_THAT(pixelAtDesign(frame, at), ColorNear(colourOf(i), 0));
         }
     }
 }
