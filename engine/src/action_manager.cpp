@@ -78,6 +78,15 @@ int ActionManager::countFor(const Node& target) const {
     return target.actionCount_;
 }
 
+Action* ActionManager::findFor(const Node& target, int tag) const {
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (!it->removed && it->target == &target && it->action->tag() == tag) {
+            return it->action.get();
+        }
+    }
+    return nullptr;
+}
+
 std::size_t ActionManager::size() const {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));

@@ -271,6 +271,13 @@ void Node::stopAllActions() {
     }
 }
 
+Action* Node::getActionByTag(int tag) const {
+    if (actionManager_ == nullptr || actionCount_ == 0) {
+        return nullptr;
+    }
+    return actionManager_->findFor(*this, tag);
+}
+
 int Node::numberOfRunningActions() const {
     return actionCount_;
 }

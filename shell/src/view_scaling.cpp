@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "engine/actions.h"
 #include "engine/director.h"
@@ -19,10 +20,17 @@ namespace tinselfit {
 namespace {
 
 constexpr float kScaleSeconds = 0.5f;
+/// Marks the view scaling among the running scene's actions.
+constexpr int kViewScalingTag = 0x5ca1e;
 /// The host's percentage of the screen height: 1 to 100 leave the game room on the screen.
 constexpr int kWholeScreenPercent = 100;
 /// The text shown in log lines about an odd host text is cut to this many bytes.
 constexpr std::size_t kLoggedTextBytes = 64;
+
+/// The running scene's view scaling, if one is still on its way.
+engine::ScaleTo* runningScaling(const engine::Scene& scene) {
+    return dynamic_cast<engine::ScaleTo*>(scene.getActionByTag(kViewScalingTag));
+}
 
 }  // namespace
 
@@ -52,10 +60,19 @@ void demoClass::ScaleMyView_Global() {
     }
     const float scale = viewScaleFor(ScalePixels, barAtBottom);
     gameLog("Scale : %f", static_cast<double>(scale));
-    if (scene == nullptr || scale == scene->scaleY()) {
+    if (scene == nullptr) {
         return;
     }
-    scene->runAction(engine::scaleTo(kScaleSeconds, 1.0f, scale));
+    // A scaling still on its way (an earlier call of this frame, say) is where the scene will
+    // end up: the latest request must win over it, and one that matches it changes nothing.
+    engine::ScaleTo* running = runningScaling(*scene);
+    if (scale == (running != nullptr ? running->endScaleY() : scene->scaleY())) {
+        return;
+    }
+    scene->stopAction(running);
+    std::unique_ptr<engine::ScaleTo> scaling = engine::scaleTo(kScaleSeconds, 1.0f, scale);
+    scaling->setTag(kViewScalingTag);
+    scene->runAction(std::move(scaling));
     store.setFloat(kScaleRatioKey, scale);
     store.flush();
     gameLog("Scale : %f", static_cast<double>(store.getFloat(kScaleRatioKey, scale)));

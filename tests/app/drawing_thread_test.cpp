@@ -68,7 +68,7 @@ TEST_F(DrawingThreadTest, QueuedCallsRunInTheOrderTheyCame) {
                 ElementsAre("I/tinselfit: Scale :e 89.000000", "I/tinselfit: Scale : 0.900000",
                             "I/tinselfit: Scale : 0.900000", "I/tinselfit: 90 View Scale",
                             "I/tinselfit: Scale :e 99.000000", "I/tinselfit: Scale : 1.000000",
-                            "I/tinselfit: 100 View Scale"));
+                            "I/tinselfit: Scale : 1.000000", "I/tinselfit: 100 View Scale"));
 }
 
 TEST_F(DrawingThreadTest, HostCallsRunWhileTheGameIsInTheBackground) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
+#include <vector>
 
 #include "app/entry_points.h"
 #include "desktop_host.h"
@@ -191,6 +193,60 @@ TEST_F(ScaleMyViewTest, ASceneBuiltLaterStartsUnscaled) {
     EXPECT_EQ(runningScene().scaleY(), 1.0f);
     EXPECT_FLOAT_EQ(scaleRatio(), 0.8f);
 }
+
+/// One host call, `framesBefore` frames after the one before it (0: in the same frame).
+struct Request {
+    int framesBefore;
+    const char* text;
+};
+
+struct RequestSequenceCase {
+    const char* name;
+    std::vector<Request> requests;
+    /// Where the scene ends up, and what "Scale_Ratio" then holds.
+    float finalScale;
+    /// The least vertical scale any frame shows, from the first call on.
+    float lowestScale;
+};
+
+class ScaleMyViewSequenceTest : public ScaleMyViewTest,
+                                public ::testing::WithParamInterface<RequestSequenceCase> {};
+
+// The host's last word is the view the player gets, whether its calls come in one frame (the
+// ad bar shown and hidden at once), frames apart, or while an earlier scaling is on its way.
+TEST_P(ScaleMyViewSequenceTest, TheLastRequestWins) {
+    float lowest = runningScene().scaleY();
+    for (const Request& request : GetParam().requests) {
+        for (int i = 0; i < request.framesBefore; ++i) {
+            frames(1);
+            lowest = std::min(lowest, runningScene().scaleY());
+        }
+        ScaleMyView(request.text);
+    }
+    for (int i = 0; i < 31; ++i) {
+        frames(1);
+        lowest = std::min(lowest, runningScene().scaleY());
+    }
+    EXPECT_EQ(runningScene().scaleY(), GetParam().finalScale);
+    EXPECT_EQ(runningScene().scaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(scaleRatio(), GetParam().finalScale);
+    EXPECT_FLOAT_EQ(lowest, GetParam().lowestScale);
+    EXPECT_EQ(runningScene().numberOfRunningActions(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, ScaleMyViewSequenceTest,
+    ::testing::Values(
+        RequestSequenceCase{"ShownAndHiddenInOneFrame", {{0, "90"}, {0, "100"}}, 1.0f, 1.0f},
+        RequestSequenceCase{"HiddenAndShownInOneFrame", {{0, "100"}, {0, "90"}}, 0.9f, 0.9f},
+        RequestSequenceCase{"ThreeInOneFrame", {{0, "90"}, {0, "80"}, {0, "95"}}, 0.95f, 0.95f},
+        RequestSequenceCase{"TheSameTwiceInOneFrame", {{0, "80"}, {0, "80"}}, 0.8f, 0.8f},
+        RequestSequenceCase{"OneFrameApart", {{0, "90"}, {1, "100"}}, 1.0f, 0.9966667f},
+        RequestSequenceCase{"WhileTheFirstScalingRuns", {{0, "50"}, {15, "100"}}, 1.0f, 0.75f},
+        RequestSequenceCase{
+            "BackToTheFirstWhileTheSecondRuns", {{0, "50"}, {31, "100"}, {15, "50"}}, 0.5f, 0.5f},
+        RequestSequenceCase{"AfterTheFirstScalingEnded", {{0, "90"}, {31, "100"}}, 1.0f, 0.9f}),
+    [](const ::testing::TestParamInfo<RequestSequenceCase>& c) { return c.param.name; });
 
 struct ParseCase {
     const char* text;

@@ -29,12 +29,20 @@ class Action {
     virtual bool done() const = 0;
     /// Seconds: 0 for an instant action, kForever for one that never ends.
     virtual float duration() const = 0;
+    /// A number its starter gives the action to find it again on its node
+    /// (Node::getActionByTag); kNoTag by default.
+    static constexpr int kNoTag = -1;
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
     /// Adds the pictures this action will show on its target, in turn (a frame animation's):
     /// a renderer uploads them with the picture the target shows, not in the frame that first
     /// shows each.
     virtual void picturesToShow(
         [[maybe_unused]] std::vector<const std::vector<std::shared_ptr<const Texture>>*>& into)
         const {}
+
+  private:
+    int tag_ = kNoTag;
 };
 
 /// An action of a fixed duration whose effect is a function of its progress.

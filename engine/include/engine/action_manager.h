@@ -27,6 +27,8 @@ class ActionManager {
     void remove(Action* action);
     void removeAllFor(Node& target);
     int countFor(const Node& target) const;
+    /// The latest started action on `target` with `tag` that is not done or stopped.
+    Action* findFor(const Node& target, int tag) const;
     /// Every action not yet done, on any node.
     std::size_t size() const;
     /// The pictures that the running actions will show on sprites, with each sprite's own.

@@ -54,6 +54,9 @@ class ScaleTo final : public IntervalAction {
   public:
     ScaleTo(float durationSeconds, float scaleX, float scaleY);
     void update(float t) override;
+    /// The scales the target has once the action has ended.
+    float endScaleX() const { return toX_; }
+    float endScaleY() const { return toY_; }
 
   private:
     void onStart(Node& target) override;

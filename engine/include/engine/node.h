@@ -119,6 +119,8 @@ class Node {
     Action* runAction(std::unique_ptr<Action> action);
     void stopAction(Action* action);
     void stopAllActions();
+    /// The latest started of this node's running actions with `tag`; nullptr when none runs.
+    Action* getActionByTag(int tag) const;
     int numberOfRunningActions() const;
 
     /// Runs `callback` once, `delaySeconds` from now. Scheduling a key that is pending re-arms it.
