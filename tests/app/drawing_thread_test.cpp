@@ -2,11 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/entry_points.h"
+#include "engine/layer.h"
+#include "engine/scene.h"
 #include "front/hello_world.h"
 #include "game_fixture.h"
 
@@ -187,6 +193,89 @@ TEST_F(DrawingThreadTest, CoalescedMovesKeepEachFingersLatestPositionAndEveryEnd
     EXPECT_EQ(touchLinesAt(lines, "X : 150  Y :  24"), 1u);
     EXPECT_EQ(touchLinesAt(lines, "X : 250  Y :  24"), 1u);
 }
+
+/// A screen that keeps every finger move it is handed, in the order they came.
+class MoveKeeper final : public engine::Layer {
+  public:
+    struct Move {
+        int id;
+        engine::Vec2 viewPoint;
+        bool operator==(const Move&) const = default;
+    };
+    std::vector<Move> moves;
+
+    bool init() override {
+        Layer::init();
+        setTouchEnabled(true);
+        return true;
+    }
+    void onTouchesMoved(const std::vector<engine::Touch>& touches) override {
+        for (const engine::Touch& touch : touches) {
+            moves.push_back({touch.id, touch.viewLocation});
+        }
+    }
+};
+
+/// Moves that may wait for one frame before a finger's newer move replaces its older waiting
+/// one (the host interface's bound).
+constexpr int kMovesKeptOneByOne = 512;
+
+struct MoveBurst {
+    const char* name;
+    int fingers;
+    int movesPerFinger;
+    /// Frames run while the moves are queued, instead of after the last one.
+    bool framesMeanwhile;
+};
+
+class FingerMovesFromAnotherThreadTest : public DrawingThreadTest,
+                                         public ::testing::WithParamInterface<MoveBurst> {};
+
+// A host's input thread that sends moves faster than frames run, but fewer than the bound that
+// makes moves coalesce, loses none of them and changes none of their order.
+TEST_P(FingerMovesFromAnotherThreadTest, EveryMoveBelowTheBoundArrivesInOrder) {
+    auto scene = std::make_unique<engine::Scene>("MoveKeeper");
+    MoveKeeper* keeper = scene->addChild(std::make_unique<MoveKeeper>());
+    keeper->init();
+    show(std::move(scene));
+    const MoveBurst burst = GetParam();
+    ASSERT_LE(burst.fingers * burst.movesPerFinger, kMovesKeptOneByOne);
+
+    std::vector<MoveKeeper::Move> sent;
+    for (int i = 0; i < burst.movesPerFinger; ++i) {
+        for (int finger = 0; finger < burst.fingers; ++finger) {
+            sent.push_back({finger, {10.0f + static_cast<float>(i), 100.0f * (finger + 1)}});
+        }
+    }
+    for (int finger = 0; finger < burst.fingers; ++finger) {
+        touchesBegan({{finger, 10.0f, 100.0f * (finger + 1)}});
+    }
+    std::atomic<bool> allSent{false};
+    std::thread input([&sent, &allSent] {
+        for (const MoveKeeper::Move& move : sent) {
+            touchesMoved({{move.id, move.viewPoint.x, move.viewPoint.y}});
+        }
+        allSent = true;
+    });
+    if (burst.framesMeanwhile) {
+        while (!allSent) {
+            frames(1);
+        }
+    }
+    input.join();
+    frames(1);
+
+    EXPECT_EQ(keeper->moves, sent);
+    EXPECT_THAT(logLines("W/tinselfit: "), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bursts, FingerMovesFromAnotherThreadTest,
+    ::testing::Values(MoveBurst{"ThreeHundredOfOneFingerBetweenTwoFrames", 1, 300, false},
+                      MoveBurst{"TwoFingersTakingTurnsBetweenTwoFrames", 2, 200, false},
+                      MoveBurst{"ExactlyTheBoundBetweenTwoFrames", 2, 256, false},
+                      MoveBurst{"FourHundredWhileFramesRun", 1, 400, true}),
+    [](const ::testing::TestParamInfo<MoveBurst>& c) { return c.param.name; });
 
 /// The effects played since the last take.
 std::vector<std::string> effectsIn(const std::vector<std::string>& commands) {
