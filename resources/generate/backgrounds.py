@@ -8,6 +8,7 @@ import math
 from canvas import (circle, ellipse, fill_outlined, linear, polygon, radial, rounded_rect,
                     set_rgba, star)
 from front import scattered, fir_tree, holly_sprig, snowy_ground
+from gift_stands import gift_stand
 from layout import DESIGN_SIZE, TREE
 from pack import picture
 from palette import (BULBS, DEEP_RED, GOLD, INK, NIGHT_BOTTOM, NIGHT_TOP, SANTA_RED, SNOW_SHADE,
@@ -243,6 +244,7 @@ def snowy_day(canvas, _):
     for x, base, size in ((250, 690, 110), (600, 680, 130), (690, 700, 100), (40, 740, 120)):
         fir_tree(ctx, x, base, size)
     snowy_ground(ctx, w, h, 740)
+    gift_stand(ctx, "barrel")
 
 
 # --- 4: a night village with fireworks ------------------------------------------------------
@@ -265,6 +267,7 @@ def night_village(canvas, _):
     for x, base, size in ((340, 700, 90), (460, 700, 100)):
         fir_tree(ctx, x, base, size)
     snowy_ground(ctx, w, h, 745)
+    gift_stand(ctx, "crates")
 
 
 # --- 5: snowy hills at dusk, the snowman on the hill ----------------------------------------
@@ -290,6 +293,7 @@ def dusk_hills(canvas, _):
     for x, base, size in ((60, 690, 120), (170, 670, 90), (700, 600, 100)):
         fir_tree(ctx, x, base, size, rgb("#2a8a5a"))
     snowy_ground(ctx, w, h, 750, rgb("#d2c8ee"))
+    gift_stand(ctx, "stump")
 
 
 # --- 6: candy land with a gingerbread house -------------------------------------------------
@@ -369,6 +373,7 @@ def candy_land(canvas, _):
             ctx.set_line_width(4)
             ctx.stroke()
     snowy_ground(ctx, w, h, 760, rgb("#ffd6ea"))
+    gift_stand(ctx, "candy")
 
 
 # --- 7: a moonlit night over the rooftops ----------------------------------------------------
@@ -401,6 +406,7 @@ def moonlit_night(canvas, _):
             fill_outlined(ctx, radial(x0 + width * (0.25 + k * 0.3) + 15, top + 97, 2, 24,
                                       [(0, WHITE), (1, rgb("#ffd25a"))]), width=2.5)
     snowy_ground(ctx, w, h, 770)
+    gift_stand(ctx, "crates")
 
 
 # --- 8: a winter fair -----------------------------------------------------------------------
@@ -441,3 +447,4 @@ def winter_fair(canvas, _):
             fill_outlined(ctx, BULBS[(k + x0) % 5], width=2)
     hills(ctx, w, h, 720, 12, SNOW_SHADE, 0.9)
     snowy_ground(ctx, w, h, 760)
+    gift_stand(ctx, "barrel")

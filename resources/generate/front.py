@@ -9,7 +9,7 @@ import gifts
 import headwear
 from canvas import (circle, ellipse, fill_outlined, linear, polygon, radial, rounded_polygon,
                     rounded_rect, set_rgba, soft_shadow, star)
-from layout import COAT_DRESSUP_CENTRE
+from layout import BADGE_CENTRE, BADGE_REACH, COAT_DRESSUP_CENTRE, TITLE_CENTRE, panel_row_box
 from lettering import draw_text, fitted_height, text_width
 from pack import picture
 from palette import (DEEP_RED, GOLD, INK, SANTA_RED, SKY_BOTTOM, SKY_TOP, SNOW, SNOW_SHADE,
@@ -270,33 +270,54 @@ def menu_santa(canvas, _):
     draw_santa(ctx)
 
 
-@picture(r"santa\.png")
-def title(canvas, _):
-    """The game's name on a red ribbon, with a Santa hat on its first letter."""
-    ctx = canvas.ctx
-    w, h = canvas.width, canvas.height
-    ribbon_y = h * 0.56
-    for sign in (-1, 1):
-        x_end = w / 2 + sign * (w / 2 - 6)
-        x_in = w / 2 + sign * (w / 2 - 70)
-        polygon(ctx, [(x_in, ribbon_y - 22), (x_end, ribbon_y - 10), (x_end - sign * 26,
-                       ribbon_y + 22), (x_end, ribbon_y + 54), (x_in, ribbon_y + 44)])
-        fill_outlined(ctx, linear(0, ribbon_y - 22, 0, ribbon_y + 54,
-                                  [(0, SANTA_RED), (1, DEEP_RED)]))
-    ctx.move_to(60, ribbon_y - 34)
-    ctx.curve_to(w * 0.35, ribbon_y - 60, w * 0.65, ribbon_y - 60, w - 60, ribbon_y - 34)
-    ctx.line_to(w - 60, ribbon_y + 44)
-    ctx.curve_to(w * 0.65, ribbon_y + 18, w * 0.35, ribbon_y + 18, 60, ribbon_y + 44)
+TITLE_SPACING = 0.7  # letters a little closer than usual, so the name is larger in its room
+
+
+def _title_room(w, h):
+    """The part of the title picture, in its pixels, that the open settings panel leaves free:
+    everything right of the panel's row with a margin, since the row covers the picture's left
+    part over most of its height."""
+    left, _, right, _ = panel_row_box()
+    picture_left = TITLE_CENTRE[0] - w / 2
+    return right - picture_left + 14, w - 4
+
+
+def _ribbon(ctx, x0, x1, mid_y, thickness):
+    """A red ribbon from x0 to x1, arched a little, its right end folded back in a notch."""
+    top, bottom = mid_y - thickness / 2, mid_y + thickness / 2
+    arch = 16
+    polygon(ctx, [(x1 - 40, top + 12), (x1, top + 20), (x1 - 18, mid_y + 10), (x1, bottom + 18),
+                  (x1 - 40, bottom + 10)])
+    fill_outlined(ctx, linear(0, top, 0, bottom + 18, [(0, SANTA_RED), (1, DEEP_RED)]))
+    ctx.move_to(x0, top)
+    ctx.curve_to(x0 + (x1 - x0) * 0.35, top - arch, x0 + (x1 - x0) * 0.65, top - arch, x1 - 30,
+                 top + 4)
+    ctx.line_to(x1 - 30, bottom + 4)
+    ctx.curve_to(x0 + (x1 - x0) * 0.65, bottom - arch, x0 + (x1 - x0) * 0.35, bottom - arch, x0,
+                 bottom)
     ctx.close_path()
-    fill_outlined(ctx, linear(0, ribbon_y - 60, 0, ribbon_y + 44,
-                              [(0, lighter(SANTA_RED, 0.2)), (1, SANTA_RED)]))
-    size = fitted_height("TINSELFIT", 92, w - 150)
-    draw_text(ctx, "TINSELFIT", w / 2, ribbon_y - 10 - size * 0.6, size, GOLD, outline=DEEP_RED)
-    # A small Santa hat on the T.
-    left = w / 2 - text_width("TINSELFIT", size) / 2
+    fill_outlined(ctx, linear(0, top - arch, 0, bottom, [(0, lighter(SANTA_RED, 0.2)),
+                                                        (1, SANTA_RED)]))
+
+
+def _ribbon_tail(ctx, x0, mid_y, thickness, badge_x, badge_top):
+    """The ribbon's left end, falling behind the badge, which seems to hang from it."""
+    end_x = badge_x - 92
+    low = badge_top + 26
+    ctx.move_to(x0 + 6, mid_y - thickness / 2 + 6)
+    ctx.curve_to(x0 - 40, mid_y - 10, badge_x + 60, low - 30, end_x + 10, low - 22)
+    ctx.line_to(end_x + 24, low + 4)
+    ctx.line_to(end_x, low + 30)
+    ctx.curve_to(badge_x + 60, low + 28, x0 - 30, mid_y + 40, x0 + 6, mid_y + thickness / 2 - 2)
+    ctx.close_path()
+    fill_outlined(ctx, linear(0, mid_y, 0, low + 30, [(0, SANTA_RED), (1, DEEP_RED)]))
+
+
+def _santa_hat(ctx, x, y):
     ctx.save()
-    ctx.translate(left + size * 0.3, ribbon_y - 14 - size * 0.6)
+    ctx.translate(x, y)
     ctx.rotate(-0.25)
+    ctx.scale(0.85, 0.85)
     ctx.move_to(-34, 0)
     ctx.curve_to(-20, -50, 20, -66, 50, -50)
     ctx.curve_to(30, -40, 26, -20, 34, 0)
@@ -307,7 +328,31 @@ def title(canvas, _):
     circle(ctx, 52, -50, 12)
     fill_outlined(ctx, WHITE, width=3)
     ctx.restore()
-    for x, y in ((26, 30), (w - 30, 24), (w / 2 + 240, h - 24)):
+
+
+@picture(r"santa\.png")
+def title(canvas, _):
+    """The game's name on a red ribbon, with a Santa hat on its first letter. The name sits in
+    the picture's right part, beside the settings panel's row when it is open; the ribbon's
+    left end falls behind the badge that hangs below the picture's left part."""
+    ctx = canvas.ctx
+    w, h = canvas.width, canvas.height
+    room_left, room_right = _title_room(w, h)
+    badge_x = BADGE_CENTRE[0] - (TITLE_CENTRE[0] - w / 2)
+    badge_top = (TITLE_CENTRE[1] + h / 2) - (BADGE_CENTRE[1] + BADGE_REACH)
+    ribbon_y, thickness = h * 0.5, 92
+    ribbon_left = room_left - 10
+    _ribbon_tail(ctx, ribbon_left, ribbon_y, thickness, badge_x, badge_top)
+    _ribbon(ctx, ribbon_left, room_right, ribbon_y, thickness)
+    text = "TINSELFIT"
+    letters_left, letters_right = room_left + 6, room_right - 28
+    size = fitted_height(text, 92, letters_right - letters_left, TITLE_SPACING)
+    cx = (letters_left + letters_right) / 2
+    top = ribbon_y - 12 - size / 2
+    draw_text(ctx, text, cx, top, size, GOLD, outline=DEEP_RED, spacing=TITLE_SPACING)
+    left = cx - text_width(text, size, TITLE_SPACING) / 2
+    _santa_hat(ctx, left + size * 0.3, top - size * 0.05)
+    for x, y in ((26, 30), (w - 22, 22)):
         star(ctx, x, y, 14, 6)
         fill_outlined(ctx, GOLD, width=2.5)
 

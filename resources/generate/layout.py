@@ -105,5 +105,31 @@ def rope_y(x):
 
 
 # --- Dress-up backgrounds -------------------------------------------------------------------
+# What the worn present stands on outdoors: the middle of the stand, its top face (the presents'
+# bottoms lie between 438 and 479, so the face spans them), its half width and the top face's
+# half depth, and its base on the snow, a little behind the character's feet.
+GIFT_STAND = {"x": WORN["gift"]["place"][0], "top": 460, "half_width": 82, "depth": 20,
+              "base": 226}
 # The Christmas tree of the first background, which its string of lights hangs on.
 TREE = {"centre": (681, 564), "apex": (681, 792), "base_y": 330, "half_width": 150}
+
+# --- Main menu ------------------------------------------------------------------------------
+# The title picture's centre, and the row the open settings panel makes at the top left: three
+# 100 x 100 buttons, the first centred at PANEL_FIRST, each next one 115 to the right. The
+# title's lettering stays clear of that row so it can be read with the panel open.
+TITLE_CENTRE = (412, 858)
+PANEL_FIRST = (60, 870)
+PANEL_BUTTON = (100, 100)
+PANEL_STEP = 115
+PANEL_COUNT = 3
+
+
+def panel_row_box():
+    """The open panel's row in design space: (left, bottom, right, top)."""
+    (x, y), (w, h) = PANEL_FIRST, PANEL_BUTTON
+    return (x - w / 2, y - h / 2, x + (PANEL_COUNT - 1) * PANEL_STEP + w / 2, y + h / 2)
+
+# The badge that hangs below the title's left part, and how far the top of its cap is above
+# its centre.
+BADGE_CENTRE = (238, 760)
+BADGE_REACH = 61

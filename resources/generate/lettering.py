@@ -34,14 +34,14 @@ WEIGHT = 0.3  # stroke width, in letter heights
 GAP = 0.36  # space between letters' strokes, in letter heights
 
 
-def text_width(text, height):
+def text_width(text, height, spacing=1.0):
     widths = [LETTERS[c][0] for c in text]
-    return height * (sum(widths) + GAP * (len(text) - 1) + WEIGHT)
+    return height * (sum(widths) + GAP * spacing * (len(text) - 1) + WEIGHT)
 
 
-def fitted_height(text, height, max_width):
+def fitted_height(text, height, max_width, spacing=1.0):
     """The letter height, no more than `height`, at which the text is at most `max_width`."""
-    return min(height, max_width / text_width(text, 1.0))
+    return min(height, max_width / text_width(text, 1.0, spacing))
 
 
 def _letter_paths(ctx, text, x, y, height, spacing=1.0):
@@ -63,7 +63,7 @@ def _letter_paths(ctx, text, x, y, height, spacing=1.0):
 
 def draw_text(ctx, text, cx, top, height, colour, outline=INK, rim=WHITE, spacing=1.0):
     """Bubble lettering centred on cx, its caps `height` tall from `top` (pixel space)."""
-    left = cx - text_width(text, height) / 2
+    left = cx - text_width(text, height, spacing) / 2
     ctx.save()
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)

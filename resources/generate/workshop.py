@@ -82,15 +82,16 @@ def tailor_background(canvas, _):
             ctx.move_to(x, y)
             ctx.line_to(x, y + 44)
     ctx.stroke()
-    # Shelves with cotton reels, left and right, above the table.
+    # Shelves with cotton reels, left and right, high above the table: the table reaches up to
+    # where the cutting step's offcuts slide, just below the thread across the room.
     for x0, x1 in ((16, 250), (520, 752)):
         for k, sx in enumerate(range(x0 + 26, x1 - 10, 42)):
-            spool(ctx, sx, 88, 34, 58, SPOOL_COLOURS[(k + x0) % len(SPOOL_COLOURS)])
-        rounded_rect(ctx, x0, 118, x1 - x0, 16, 4)
-        fill_outlined(ctx, linear(0, 118, 0, 134, [(0, WOOD_LIGHT), (1, WOOD_DARK)]), width=2.5)
+            spool(ctx, sx, 44, 30, 50, SPOOL_COLOURS[(k + x0) % len(SPOOL_COLOURS)])
+        rounded_rect(ctx, x0, 70, x1 - x0, 14, 4)
+        fill_outlined(ctx, linear(0, 70, 0, 84, [(0, WOOD_LIGHT), (1, WOOD_DARK)]), width=2.5)
     # A round wall clock-like pincushion in the middle, high up.
-    cx, cy = 384, 70
-    circle(ctx, cx, cy, 44)
+    cx, cy = 384, 48
+    circle(ctx, cx, cy, 40)
     fill_outlined(ctx, radial(cx - 10, cy - 10, 4, 48, [(0, rgb("#ff7d7d")),
                                                        (1, rgb("#d7262e"))]))
     for a in range(0, 360, 45):
@@ -247,8 +248,10 @@ def bunting(canvas, _):
     ctx = canvas.ctx
     w = canvas.width
 
+    # The thread sags only a little and its flags are short: the cutting step's offcuts slide up
+    # to just below them, and must not cover them.
     def thread_y(x):
-        return 22 + 48 * math.sin(math.pi * x / w)
+        return 9 + 10 * math.sin(math.pi * x / w)
 
     ctx.move_to(0, thread_y(0))
     for x in range(0, w + 1, 8):
@@ -260,23 +263,28 @@ def bunting(canvas, _):
         y = thread_y(x)
         colour = BULBS[i % len(BULBS)]
         if i % 2 == 0:
-            polygon(ctx, [(x - 24, y), (x + 24, thread_y(x + 24)), (x, y + 58)])
-            fill_outlined(ctx, linear(0, y, 0, y + 58, [(0, lighter(colour, 0.3)), (1, colour)]),
-                          width=3)
-            circle(ctx, x, y + 20, 6)
+            polygon(ctx, [(x - 17, y), (x + 17, thread_y(x + 17)), (x, y + 28)])
+            fill_outlined(ctx, linear(0, y, 0, y + 28, [(0, lighter(colour, 0.3)), (1, colour)]),
+                          width=2.5)
+            circle(ctx, x, y + 9, 4)
             set_rgba(ctx, WHITE, 0.8)
             ctx.fill()
         else:
-            circle(ctx, x, y + 20, 15)
-            fill_outlined(ctx, radial(x - 4, y + 16, 2, 16, [(0, lighter(colour, 0.4)),
-                                                            (1, colour)]), width=3)
-            for dx, dy in ((-4, -4), (4, -4), (-4, 4), (4, 4)):
-                circle(ctx, x + dx, y + 20 + dy, 2.2)
+            circle(ctx, x, y + 12, 11)
+            fill_outlined(ctx, radial(x - 3, y + 9, 2, 12, [(0, lighter(colour, 0.4)),
+                                                           (1, colour)]), width=2.5)
+            for dx, dy in ((-3, -3), (3, -3), (-3, 3), (3, 3)):
+                circle(ctx, x + dx, y + 12 + dy, 1.8)
             set_rgba(ctx, darker(colour, 0.4))
             ctx.fill()
-    # A reel hanging from each end of the thread.
-    spool(ctx, 28, 104, 38, 64, SPOOL_COLOURS[0])
-    spool(ctx, w - 28, 104, 38, 64, SPOOL_COLOURS[1])
+    # A reel hanging on its own thread from each end, beside the table.
+    for x, colour in ((28, SPOOL_COLOURS[0]), (w - 28, SPOOL_COLOURS[1])):
+        ctx.move_to(x, thread_y(x))
+        ctx.line_to(x, 74)
+        set_rgba(ctx, INK)
+        ctx.set_line_width(2.5)
+        ctx.stroke()
+        spool(ctx, x, 104, 38, 64, colour)
 
 
 # --- Spraying -------------------------------------------------------------------------------
