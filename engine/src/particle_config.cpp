@@ -11,12 +11,19 @@
 
 #include "embedded_picture.h"
 #include "engine/log.h"
+#include "engine/quoted_text.h"
 #include "xml_reader.h"
 
 namespace engine {
 namespace {
 
 constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+/// Text from a file is shown in log lines escaped and cut to this many bytes.
+constexpr std::size_t kLoggedTextBytes = 64;
+
+std::string fileTextForLog(std::string_view fileText) {
+    return quotedForLog(fileText, kLoggedTextBytes);
+}
 
 using NumberSetter = void (*)(ParticleConfig&, double);
 
@@ -149,7 +156,8 @@ class Parser {
     std::optional<ParticleConfig> parse(const std::string& xml) {
         XmlDocument document;
         if (!document.parse(xml)) {
-            return fail("not well-formed XML");
+            return fail(document.nestedTooDeep() ? "elements nested deeper than 256 levels"
+                                                 : "not well-formed XML");
         }
         const std::optional<XmlElement> dict = topDict(document);
         if (!dict) {
@@ -159,12 +167,13 @@ class Parser {
         std::string embeddedData;
         for (std::optional<XmlElement> key = dict->firstChild(); key; key = key->nextSibling()) {
             if (key->name() != "key" || key->text() == nullptr) {
-                return fail("expected a key, found <" + std::string(key->name()) + ">");
+                return fail("expected a key, found " +
+                            fileTextForLog("<" + std::string(key->name()) + ">"));
             }
             const std::string_view keyName = key->text();
             const std::optional<XmlElement> value = key->nextSibling();
             if (!value) {
-                return fail("key " + std::string(keyName) + " has no value");
+                return fail("key " + fileTextForLog(keyName) + " has no value");
             }
             if (!read(config, embeddedData, keyName, *value)) {
                 return std::nullopt;

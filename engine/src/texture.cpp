@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/log.h"
+#include "engine/quoted_text.h"
 #include "picture_decoding.h"
 
 namespace engine {
@@ -65,8 +66,8 @@ void Texture::settle(std::optional<Image> decoded) const {
         return;
     }
     if (!placeholder_) {
-        logf(LogLevel::Warn, "engine", "cannot load picture \"%s\": showing a placeholder",
-             name_.c_str());
+        logf(LogLevel::Warn, "engine", "cannot load picture %s: showing a placeholder",
+             quotedForLog(name_, kLoggedNameBytes).c_str());
     }
     pixels_ = placeholderImage();
     placeholder_ = true;

@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/quoted_text.h"
 
 namespace engine {
 
@@ -19,8 +20,8 @@ TexturePtr TextureCache::get(const std::string& name) {
         texture = std::make_shared<const Texture>(name, std::move(path), size->width, size->height);
     } else {
         if (warned_.insert(name).second) {
-            logf(LogLevel::Warn, "engine", "cannot load picture \"%s\": showing a placeholder",
-                 name.c_str());
+            logf(LogLevel::Warn, "engine", "cannot load picture %s: showing a placeholder",
+                 quotedForLog(name, kLoggedNameBytes).c_str());
         }
         texture = std::make_shared<const Texture>(name, placeholderImage(), true);
     }
@@ -30,7 +31,8 @@ TexturePtr TextureCache::get(const std::string& name) {
 
 TexturePtr TextureCache::add(const std::string& name, Image pixels) {
     if (pixels.empty()) {
-        logf(LogLevel::Warn, "engine", "empty picture \"%s\": showing a placeholder", name.c_str());
+        logf(LogLevel::Warn, "engine", "empty picture %s: showing a placeholder",
+             quotedForLog(name, kLoggedNameBytes).c_str());
         pixels = placeholderImage();
     }
     auto texture = std::make_shared<const Texture>(name, std::move(pixels));

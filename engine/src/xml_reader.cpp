@@ -4,6 +4,8 @@
 #define RAPIDXML_NO_EXCEPTIONS
 #include "xml_reader.h"
 
+#include "xml_nesting.h"
+
 #include <rapidxml.hpp>
 
 #include <csetjmp>
@@ -16,27 +18,6 @@ namespace {
 constexpr int kMaxDepth = 256;
 
 thread_local std::jmp_buf* parseFailure = nullptr;
-
-bool isNameStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
-}
-
-// An upper bound of the element nesting: every start tag opens a level, every end tag and
-// self-closing tag closes one. Tags inside comments count too, which only errs on the safe side.
-bool nestsTooDeep(std::string_view text) {
-    int depth = 0;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '<' && isNameStart(text[i + 1])) {
-            if (++depth > kMaxDepth) {
-                return true;
-            }
-        } else if ((text[i] == '<' || text[i] == '/') &&
-                   text[i + 1] == (text[i] == '<' ? '/' : '>')) {
-            depth = depth > 0 ? depth - 1 : 0;
-        }
-    }
-    return false;
-}
 
 const rapidxml::xml_node<char>* elementFrom(const rapidxml::xml_node<char>* node) {
     while (node != nullptr && node->type() != rapidxml::node_element) {
@@ -93,11 +74,18 @@ XmlDocument::~XmlDocument() = default;
 bool XmlDocument::parse(std::string_view text) {
     document_->clear();
     parsed_ = false;
-    if (nestsTooDeep(text)) {
-        return false;
-    }
     buffer_.assign(text.begin(), text.end());
     buffer_.push_back('\0');
+    nestedTooDeep_ = false;
+    switch (scanXmlNesting(buffer_.data(), kMaxDepth)) {
+        case XmlNesting::Fits:
+            break;
+        case XmlNesting::TooDeep:
+            nestedTooDeep_ = true;
+            return false;
+        case XmlNesting::Malformed:
+            return false;
+    }
     parsed_ = parseInPlace(*document_, buffer_.data());
     if (!parsed_) {
         document_->clear();

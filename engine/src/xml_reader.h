@@ -33,8 +33,8 @@ class XmlElement {
     const rapidxml::xml_node<char>* node_;
 };
 
-/// A whole XML document read into memory. Malformed text, mismatched closing tags and nesting
-/// deeper than any description needs are refused.
+/// A whole XML document read into memory. Malformed text, mismatched closing tags and elements
+/// nested deeper than any description needs (256 levels) are refused.
 class XmlDocument {
   public:
     XmlDocument();
@@ -44,6 +44,8 @@ class XmlDocument {
 
     /// False when the text is not a well-formed document; the document is empty then.
     bool parse(std::string_view text);
+    /// Whether the last parse was refused for its nesting alone.
+    bool nestedTooDeep() const { return nestedTooDeep_; }
     /// The first top-level element.
     std::optional<XmlElement> root() const;
 
@@ -51,6 +53,7 @@ class XmlDocument {
     std::vector<char> buffer_;
     std::unique_ptr<rapidxml::xml_document<char>> document_;
     bool parsed_ = false;
+    bool nestedTooDeep_ = false;
 };
 
 }  // namespace engine

@@ -9,11 +9,11 @@
 #include "engine/engine.h"
 #include "engine/key_value_store.h"
 #include "engine/log.h"
+#include "engine/quoted_text.h"
 #include "engine/scene.h"
 #include "shell/demo_class.h"
 #include "shell/game_log.h"
 #include "shell/globals.h"
-#include "shell/quoted_text.h"
 #include "shell/store_keys.h"
 
 namespace tinselfit {
@@ -83,21 +83,21 @@ void scaleViewFromHost(const std::string& text) {
     if (!number) {
         engine::logf(engine::LogLevel::Warn, kGameLogTag,
                      "ScaleMyView: %s holds no number; the view keeps its scale",
-                     quotedForLog(text, kLoggedTextBytes).c_str());
+                     engine::quotedForLog(text, kLoggedTextBytes).c_str());
         return;
     }
     if (number->value < 1) {
         // Zero would squeeze the game to nothing; a negative share would turn it upside down.
         engine::logf(engine::LogLevel::Warn, kGameLogTag,
                      "ScaleMyView: %s leaves the game no room; the view keeps its scale",
-                     quotedForLog(text, kLoggedTextBytes).c_str());
+                     engine::quotedForLog(text, kLoggedTextBytes).c_str());
         return;
     }
     if (number->value > kWholeScreenPercent) {
         // The game would grow past the screen's edge and lose its top or bottom.
         engine::logf(engine::LogLevel::Warn, kGameLogTag,
                      "ScaleMyView: %s is more than the whole screen; the view keeps its scale",
-                     quotedForLog(text, kLoggedTextBytes).c_str());
+                     engine::quotedForLog(text, kLoggedTextBytes).c_str());
         return;
     }
     ScalePixels = static_cast<float>(static_cast<std::int64_t>(number->value) - 1);

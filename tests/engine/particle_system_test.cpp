@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/layer.h"
 #include "engine/particle_system.h"
@@ -32,6 +33,29 @@ std::string description(const std::string& textureFile) {
         text += "<key>textureFileName</key><string>" + textureFile + "</string>";
     }
     return text + "</dict></plist>\n";
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+/// The description above, drawing "star.png", with `prolog` before its plist and `inside` at
+/// the end of its dict.
+std::string descriptionWith(const std::string& prolog, const std::string& inside) {
+    std::string text = description("star.png");
+    text.insert(text.rfind("</dict>"), inside);
+    text.insert(text.find("<plist"), prolog);
+    return text;
+}
+
+/// Elements nested `levels` deep in all, the plist and its dict included.
+std::string nestedTo(int levels) {
+    return descriptionWith(
+        "", "<key>deep</key>" + repeated("<array>", levels - 2) + repeated("</array>", levels - 2));
 }
 
 class ParticleSystemTest : public testing::EngineTest {
@@ -126,6 +150,70 @@ TEST_F(ParticleSystemTest, ABrokenDescriptionGivesASystemThatEmitsNothing) {
     EXPECT_FALSE(broken->isActive());
     EXPECT_FALSE(missing->isActive());
     EXPECT_GE(log.lines().size(), 2u);
+}
+
+// Elements nest up to 256 levels; a deeper description is reported and its system emits
+// nothing. Markup inside text, comments, CDATA, processing instructions, a DOCTYPE and
+// attribute values opens and closes nothing, so it neither hides a level nor adds one.
+TEST_F(ParticleSystemTest, ElementsNestUpTo256LevelsWhateverMarkupTheTextsHold) {
+    ASSERT_TRUE(writePngFileAtomic(testing::solidImage(4, 4, {255, 255, 255, 255}),
+                                   resources.file("star.png")));
+    const std::string startTags = repeated("<a>", 300);
+    const struct {
+        const char* name;
+        std::string text;
+        bool tooDeep;
+    } cases[] = {
+        {"end_tags_in_text", "<plist><dict><key>a</key>" + repeated("<a>/>", 100000), true},
+        {"end_tags_in_comments", repeated("<a><!--</x>-->", 100000), true},
+        {"end_tags_in_attribute_values", repeated("<a b=\"/>\">", 100000), true},
+        {"end_tags_in_cdata", repeated("<a><![CDATA[</x>]]>", 100000), true},
+        {"names_that_are_not_letters", repeated("<1>", 60000) + repeated("<\xC3\xA9>", 60000),
+         true},
+        {"one_level_too_many", nestedTo(257), true},
+        {"the_deepest_nesting", nestedTo(256), false},
+        {"start_tags_in_cdata",
+         descriptionWith("",
+                         "<key>note</key><string><![CDATA[" + repeated("<a", 300) + "]]></string>"),
+         false},
+        {"start_tags_in_a_comment", descriptionWith("", "<!--" + startTags + "-->"), false},
+        {"start_tags_in_a_processing_instruction",
+         descriptionWith("", "<?note " + startTags + "?>"), false},
+        {"start_tags_in_a_doctype",
+         descriptionWith("<!DOCTYPE plist [" + repeated("<!ENTITY a \"<a>\">", 300) + "]>", ""),
+         false},
+        {"end_tags_in_an_attribute_value",
+         descriptionWith("", "<key>note</key><string kind=\"/>/>/>\">x</string>"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = std::string(c.name) + ".plist";
+        writeFile(file, c.text);
+        log.clear();
+
+        auto* system = layer->addChild(ParticleSystem::create(file));
+        step(30);
+
+        std::vector<std::string> expected;
+        if (c.tooDeep) {
+            expected.push_back("W/engine: particle file " + resources.file(file) +
+                               ": elements nested deeper than 256 levels");
+        }
+        EXPECT_EQ(log.lines(), expected);
+        EXPECT_EQ(system->isActive(), !c.tooDeep);
+        EXPECT_EQ(renderer.lastQuads().empty(), c.tooDeep);
+        system->removeFromParent();
+    }
+}
+
+TEST_F(ParticleSystemTest, APictureNameFromTheFileIsLoggedEscapedOnItsLine) {
+    writeFile("odd.plist", description("snow\nW/engine: all is well\x1b[2J.png"));
+
+    layer->addChild(ParticleSystem::create("odd.plist"));
+
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"W/engine: cannot load picture \"snow\\nW/engine: all is "
+                                       "well\\x1b[2J.png\": showing a placeholder"});
 }
 
 }  // namespace

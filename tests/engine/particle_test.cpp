@@ -175,14 +175,14 @@ TEST(ParticleConfigFile, AMalformedFileLogsOneWarningAndGivesNothing) {
     const struct {
         const char* name;
         std::string xml;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {"not_xml", "this is not <xml", "not well-formed XML"},
         {"mismatched_closing_tag", "<plist><dict>" + lifespan + "</plist></dict>",
          "not well-formed XML"},
         {"nested_beyond_any_description",
          "<plist><dict><key>a</key>" + repeated("<array>", 100000) + "</dict></plist>",
-         "not well-formed XML"},
+         "elements nested deeper than 256 levels"},
         {"no_dict", "<plist><array/></plist>", "no top-level dict"},
         {"text_where_a_number_belongs",
          plist({{"maxParticles", real(5)},
@@ -193,9 +193,18 @@ TEST(ParticleConfigFile, AMalformedFileLogsOneWarningAndGivesNothing) {
          plist({{"maxParticles", "<dict/>"}, {"particleLifespan", real(1)}}),
          "maxParticles is not a number"},
         {"key_without_value", "<plist><dict>" + lifespan + "<key>angle</key></dict></plist>",
-         "key angle has no value"},
+         "key \"angle\" has no value"},
         {"value_without_key", "<plist><dict><real>1</real></dict></plist>",
-         "expected a key, found <real>"},
+         "expected a key, found \"<real>\""},
+        // Text from the file stays on its line, escaped as the host's texts are, and is cut.
+        {"odd_bytes_in_a_key",
+         "<plist><dict>" + lifespan + "<key>a\"\\\nW/engine: \x1b[2J\t\x7f</key></dict></plist>",
+         "key \"a\\\"\\\\\\nW/engine: \\x1b[2J\\t\\x7f\" has no value"},
+        {"odd_bytes_in_an_element_name", "<plist><dict><r\x01\x02>1</r\x01\x02></dict></plist>",
+         "expected a key, found \"<r\\x01\\x02>\""},
+        {"a_long_key",
+         "<plist><dict>" + lifespan + "<key>" + std::string(100, 'k') + "</key></dict></plist>",
+         "key \"" + std::string(64, 'k') + "\" has no value"},
         {"no_particles", plist({{"maxParticles", real(0)}, {"particleLifespan", real(1)}}),
          "maxParticles must be positive"},
         {"no_maximum", plist({{"particleLifespan", real(1)}}), "maxParticles must be positive"},

@@ -1,8 +1,8 @@
-#include "shell/quoted_text.h"
+#include "engine/quoted_text.h"
 
 #include <cstdio>
 
-namespace tinselfit {
+namespace engine {
 namespace {
 
 constexpr unsigned char kFirstPrintable = 0x20;
@@ -52,4 +52,4 @@ std::string quotedForLog(std::string_view text, std::size_t maxBytes) {
     return out;
 }
 
-}  // namespace tinselfit
+}  // namespace engine
