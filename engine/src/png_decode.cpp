@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/image.h"
+#include "png_decoders.h"
 
 namespace engine {
 namespace {
@@ -108,7 +109,7 @@ bool readPng(png_structp png, png_infop info, const MemorySource& source, Image&
 
 }  // namespace
 
-std::optional<Image> decodePngMemory(const std::uint8_t* data, std::size_t size) {
+std::optional<Image> decodePngWithLibpng(const std::uint8_t* data, std::size_t size) {
     constexpr std::size_t kSignatureSize = 8;
     if (data == nullptr || size < kSignatureSize || png_sig_cmp(data, 0, kSignatureSize) != 0) {
         return std::nullopt;

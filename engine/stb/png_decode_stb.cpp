@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/image.h"
+#include "png_decoders.h"
 
 namespace engine {
 namespace {
@@ -72,7 +73,7 @@ struct FreeStbPixels {
 
 }  // namespace
 
-std::optional<Image> decodePngMemory(const std::uint8_t* data, std::size_t size) {
+std::optional<Image> decodePngWithStb(const std::uint8_t* data, std::size_t size) {
     if (data == nullptr || !isPng(data, size) || size > static_cast<std::size_t>(INT_MAX) ||
         !criticalChunksIntact(data, size)) {
         return std::nullopt;
