@@ -8,6 +8,7 @@
 #include "host_classes.h"
 #include "java_vm.h"
 #include "renderer_natives.h"
+#include "system_log.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void registerNatives(JNIEnv* env, const char* simpleName,
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) jint JNI_OnLoad(JavaVM* vm, void*) {
+    tinselfit::jni::useSystemLog();
     // The host's own output and ours share the pipe; whole lines keep them readable.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     tinselfit::jni::keepJavaVm(vm);

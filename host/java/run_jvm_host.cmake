@@ -16,6 +16,13 @@ message("${output}")
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the Java host ended with ${result}")
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/library_log.cmake)
+# Lines of the library's log under their tags and priorities, as Android's log has them.
+tinselfit_expect_android_log(output tinselfit I "Sharing Done")
+tinselfit_expect_android_log(output Scene I "Tailorview")
+tinselfit_expect_android_log(output JNI W
+                             "nativeSetFolders after nativeInit: the game keeps its folders")
+tinselfit_read_library_log(output)
 string(REGEX MATCH "[^\n]*WARNING[^\n]*" warning "${output}")
 if(warning)
     message(FATAL_ERROR "JNI warning: ${warning}")
