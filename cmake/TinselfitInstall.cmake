@@ -4,7 +4,7 @@
 #   lib/cmake/tinselfit/          the package: find_package(tinselfit CONFIG) gives
 #                                 tinselfit::tinselfit and tinselfit::engine, ::gles2, ::shell,
 #                                 ::scenes, ::app
-#   share/doc/tinselfit/          the host interface
+#   share/doc/tinselfit/          the host interface and the Android build
 #   share/tinselfit/java/         the host's Java classes, as sources
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -32,7 +32,8 @@ install(DIRECTORY
         ${PROJECT_SOURCE_DIR}/app/include/
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
     ${desktop_store_header})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/host-interface.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/host-interface.md ${PROJECT_SOURCE_DIR}/docs/android.md
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The stand-in host's test driver stays behind.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/host/java/src/
     DESTINATION ${CMAKE_INSTALL_DATADIR}/tinselfit/java
