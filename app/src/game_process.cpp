@@ -55,10 +55,8 @@ void launch(int width, int height) {
         engine::Files(setup.resourceFolders, setup.writableFolder));
     engine::Engine& game = *process.engine;
     const engine::Files& files = game.files();
-    game.setAudio(
-        std::make_unique<engine::AudioEngine>(*setup.audio, [&files](const std::string& name) {
-            return files.exists(name) ? files.fullPath(name) : std::string();
-        }));
+    game.setAudio(std::make_unique<engine::AudioEngine>(
+        *setup.audio, [&files](const std::string& name) { return files.fullPath(name); }));
     game.setStore(engine::openPlatformStore(files.writablePath() + kStoreFile));
     engine::Engine::setCurrent(&game);
     installHostBridge(setup.host);

@@ -6,24 +6,20 @@
 #include "engine/log.h"
 
 namespace engine {
-namespace {
-
-bool isFile(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
-std::string joined(const std::string& folder, const std::string& name) {
-    if (folder.empty()) {
-        return name;
-    }
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
-}  // namespace
 
 Files::Files(std::vector<std::string> resourceFolders, std::string writableFolder)
-    : folders_(std::move(resourceFolders)), writable_(std::move(writableFolder)) {
+    : Files(folderSource(std::move(resourceFolders)), std::move(writableFolder), 0) {}
+
+Files Files::withResources(std::shared_ptr<const ResourceSource> resources,
+                           std::string writableFolder) {
+    return Files(std::move(resources), std::move(writableFolder), 0);
+}
+
+Files::Files(std::shared_ptr<const ResourceSource> resources, std::string writableFolder, int)
+    : resources_(std::move(resources)), writable_(std::move(writableFolder)) {
+    if (!resources_) {
+        resources_ = folderSource({});
+    }
     if (writable_.empty()) {
         writable_ = "./";
     }
@@ -36,23 +32,6 @@ Files::Files(std::vector<std::string> resourceFolders, std::string writableFolde
         logf(LogLevel::Warn, "engine", "cannot create the writable folder \"%s\": %s",
              writable_.c_str(), error.message().c_str());
     }
-}
-
-std::string Files::fullPath(const std::string& name) const {
-    if (name.empty() || name.front() == '/') {
-        return name;
-    }
-    for (const std::string& folder : folders_) {
-        std::string candidate = joined(folder, name);
-        if (isFile(candidate)) {
-            return candidate;
-        }
-    }
-    return name;
-}
-
-bool Files::exists(const std::string& name) const {
-    return isFile(fullPath(name));
 }
 
 }  // namespace engine

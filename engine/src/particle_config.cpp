@@ -4,20 +4,18 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string_view>
 
 #include "embedded_picture.h"
 #include "engine/log.h"
 #include "engine/quoted_text.h"
+#include "regular_file.h"
 #include "xml_reader.h"
 
 namespace engine {
 namespace {
 
-constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 /// Text from a file is shown in log lines escaped and cut to this many bytes.
 constexpr std::size_t kLoggedTextBytes = 64;
 
@@ -284,23 +282,17 @@ std::optional<ParticleConfig> parseParticleConfig(const std::string& xml, const 
     return Parser(name).parse(xml);
 }
 
-std::optional<ParticleConfig> loadParticleConfig(const std::string& path) {
-    std::error_code error;
-    const bool regular = std::filesystem::is_regular_file(path, error);
-    const std::uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
-    std::string xml;
-    if (regular && !error && size <= kMaxFileBytes) {
-        xml.resize(static_cast<std::size_t>(size));
-        std::ifstream file(path, std::ios::binary);
-        if (!file.read(xml.data(), static_cast<std::streamsize>(size))) {
-            xml.clear();
-        }
-    }
-    if (xml.empty()) {
-        logf(LogLevel::Warn, "engine", "particle file %s: cannot be read", path.c_str());
+std::optional<ParticleConfig> particleConfigOf(const ResourceBytes& read, const std::string& name) {
+    if (!read.ok() || read.bytes.empty()) {
+        logf(LogLevel::Warn, "engine", "particle file %s: cannot be read (%s)", name.c_str(),
+             read.ok() ? "empty" : read.problem.c_str());
         return std::nullopt;
     }
-    return parseParticleConfig(xml, path);
+    return parseParticleConfig(std::string(read.bytes.begin(), read.bytes.end()), name);
+}
+
+std::optional<ParticleConfig> loadParticleConfig(const std::string& path) {
+    return particleConfigOf(readRegularFile(path, kMostParticleFileBytes, ReadPart::Whole), path);
 }
 
 }  // namespace engine

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <numbers>
 
 #include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/quoted_text.h"
 
 namespace engine {
 namespace {
@@ -16,20 +17,32 @@ std::uint8_t channel(float unit) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
 }
 
-/// The picture a description names: beside the description first, then in the resource
-/// folders; else the picture embedded in it; else the cache's placeholder for the name.
+/// The folder part of a pack name, with its slash ("" at the top).
+std::string folderOf(const std::string& name) {
+    const std::size_t slash = name.rfind('/');
+    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+/// The picture a description names: beside the description first, then elsewhere in the pack;
+/// else the picture embedded in it; else a placeholder. A name outside the pack is refused
+/// unread, with one warning.
 TexturePtr particlePicture(Engine& engine, const ParticleConfig& config,
-                           const std::string& descriptionPath, const std::string& descriptionName) {
+                           const std::string& descriptionName) {
     TextureCache& textures = engine.textures();
-    if (!config.textureFileName.empty()) {
-        const std::filesystem::path beside =
-            std::filesystem::path(descriptionPath).parent_path() / config.textureFileName;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(beside, error)) {
-            return textures.get(beside.string());
+    const ResourceSource& resources = engine.files().resources();
+    const std::string& file = config.textureFileName;
+    const bool refused = !file.empty() && !isPackName(file);
+    if (refused) {
+        logf(LogLevel::Warn, "engine",
+             "particle file %s: textureFileName %s is outside the resource folders; not read",
+             descriptionName.c_str(), quotedForLog(file, kLoggedNameBytes).c_str());
+    } else if (!file.empty()) {
+        const std::string beside = folderOf(descriptionName) + file;
+        if (resources.contains(beside)) {
+            return textures.get(beside);
         }
-        if (engine.files().exists(config.textureFileName)) {
-            return textures.get(config.textureFileName);
+        if (resources.contains(file)) {
+            return textures.get(file);
         }
     }
     if (config.embeddedTexture && !config.embeddedTexture->empty()) {
@@ -37,39 +50,33 @@ TexturePtr particlePicture(Engine& engine, const ParticleConfig& config,
         return textures.contains(key) ? textures.get(key)
                                       : textures.add(key, *config.embeddedTexture);
     }
-    return textures.get(config.textureFileName.empty() ? descriptionName : config.textureFileName);
+    if (refused) {
+        return std::make_shared<const Texture>(file, placeholderImage(), true);
+    }
+    return textures.get(file.empty() ? descriptionName : file);
 }
 
-/// The description at `path`, read (and a broken one reported) once for as long as the file stays
-/// as it was: a screen makes a new system from the same file at every landing or visit. A file
-/// that is missing is remembered under `folders`, the resource folders it was looked for in.
-std::optional<ParticleConfig> readDescription(const std::string& path, const std::string& folders) {
+/// The description `name`, parsed (and a broken one reported) once for as long as its bytes
+/// stay as they were: a screen makes a new system from the same file at every landing or
+/// visit. One that cannot be read is remembered as such until it can.
+std::optional<ParticleConfig> readDescription(const ResourceSource& resources,
+                                              const std::string& name) {
     struct Read {
-        std::uintmax_t size;
-        std::filesystem::file_time_type written;
+        ResourceBytes read;
         std::optional<ParticleConfig> config;
     };
     static std::mutex mutex;
     static std::map<std::string, Read> readSoFar;
-    std::error_code sizeError;
-    std::error_code timeError;
-    std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-    std::filesystem::file_time_type written = std::filesystem::last_write_time(path, timeError);
-    std::string key = path;
-    if (sizeError || timeError) {
-        // Missing or unreadable: remembered as such until the file appears.
-        size = static_cast<std::uintmax_t>(-1);
-        written = std::filesystem::file_time_type::min();
-        key = folders + "|" + path;
-    }
+    ResourceBytes read = resources.read(name, kMostParticleFileBytes, ReadPart::Whole);
+    const std::string key = resources.identity() + "|" + name;
     std::lock_guard lock(mutex);
     const auto found = readSoFar.find(key);
-    if (found != readSoFar.end() && found->second.size == size &&
-        found->second.written == written) {
+    if (found != readSoFar.end() && found->second.read.bytes == read.bytes &&
+        found->second.read.problem == read.problem) {
         return found->second.config;
     }
-    std::optional<ParticleConfig> config = loadParticleConfig(path);
-    readSoFar.insert_or_assign(key, Read{size, written, config});
+    std::optional<ParticleConfig> config = particleConfigOf(read, name);
+    readSoFar.insert_or_assign(key, Read{std::move(read), config});
     return config;
 }
 
@@ -84,16 +91,12 @@ ParticleSystem::ParticleSystem(ParticleEmitter emitter, TexturePtr texture)
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& descriptionFile) {
     Engine& engine = Engine::current();
-    const std::string path = engine.files().fullPath(descriptionFile);
-    std::string folders;
-    for (const std::string& folder : engine.files().resourceFolders()) {
-        folders += folder + "|";
-    }
-    std::optional<ParticleConfig> config = readDescription(path, folders);
+    std::optional<ParticleConfig> config =
+        readDescription(engine.files().resources(), descriptionFile);
     if (!config) {
         return std::make_unique<ParticleSystem>(ParticleEmitter(), nullptr);
     }
-    TexturePtr texture = particlePicture(engine, *config, path, descriptionFile);
+    TexturePtr texture = particlePicture(engine, *config, descriptionFile);
     config->embeddedTexture.reset();
     return std::make_unique<ParticleSystem>(
         ParticleEmitter(std::move(*config), engine.nextRandomSeed()), std::move(texture));

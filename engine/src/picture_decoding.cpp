@@ -97,18 +97,18 @@ class DecodingWorkers {
     DecodingWorkers(const DecodingWorkers&) = delete;
     DecodingWorkers& operator=(const DecodingWorkers&) = delete;
 
-    PictureDecoding decode(std::string path, std::size_t bytes) {
+    PictureDecoding decode(PictureBytesRead read, std::size_t bytes) {
         if (threads_.empty()) {
             return {std::async(std::launch::deferred,
-                               [path = std::move(path)] {
-                                   return DecodedPicture{decodePngFile(path), {}};
+                               [read = std::move(read)] {
+                                   return DecodedPicture{decodePictureBytes(read()), {}};
                                }),
                     0};
         }
         // The share exists before the decode starts, so that a decode that throws gives it back.
-        Task task{std::packaged_task<DecodedPicture()>([path = std::move(path), bytes] {
+        Task task{std::packaged_task<DecodedPicture()>([read = std::move(read), bytes] {
                       DecodeBudgetShare share(bytes);
-                      return DecodedPicture{decodePngFile(path), std::move(share)};
+                      return DecodedPicture{decodePictureBytes(read()), std::move(share)};
                   }),
                   bytes};
         PictureDecoding result{task.run.get_future(), 0};
@@ -178,8 +178,8 @@ DecodeBudgetShare::~DecodeBudgetShare() {
     }
 }
 
-PictureDecoding decodePngFileOnWorker(std::string path, std::size_t bytes) {
-    return workers().decode(std::move(path), bytes);
+PictureDecoding decodePictureOnWorker(PictureBytesRead read, std::size_t bytes) {
+    return workers().decode(std::move(read), bytes);
 }
 
 DecodedPicture collectDecode(PictureDecoding& decoding) {

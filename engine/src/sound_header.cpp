@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+
+#include "regular_file.h"
 
 namespace engine {
 namespace {
@@ -29,16 +30,12 @@ bool isMpegFrame(const Header& header) {
 }  // namespace
 
 bool beginsAsPlayableSound(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    const ResourceBytes start = readRegularFile(path, kHeaderBytes, ReadPart::Start);
+    if (!start.ok() || start.bytes.size() < kHeaderBytes) {
         return false;
     }
     Header header{};
-    const std::size_t read = std::fread(header.data(), 1, header.size(), file);
-    std::fclose(file);
-    if (read < header.size()) {
-        return false;
-    }
+    std::memcpy(header.data(), start.bytes.data(), header.size());
     return startsWith(header, 0, "ID3") || isMpegFrame(header) || startsWith(header, 0, "OggS") ||
            (startsWith(header, 0, "RIFF") && startsWith(header, 8, "WAVE"));
 }

@@ -32,9 +32,11 @@ Texture::Texture(std::string name, std::string path, Image decoded)
       decodedOnce_(true),
       id_(++lastTextureId) {}
 
-Texture::Texture(std::string name, std::string path, int width, int height)
-    : name_(std::move(name)),
-      path_(std::move(path)),
+Texture::Texture(std::string name, std::shared_ptr<const ResourceSource> resources, int width,
+                 int height)
+    : name_(name),
+      path_(std::move(name)),
+      resources_(std::move(resources)),
       width_(width),
       height_(height),
       id_(++lastTextureId) {}
@@ -53,9 +55,13 @@ const Image& Texture::pixels() const {
         decoding_ = {};
         settle(std::move(decoded));
     } else {
-        settle(decodePngFile(path_));
+        settle(decodePictureBytes(bytesRead()()));
     }
     return pixels_;
+}
+
+PictureBytesRead Texture::bytesRead() const {
+    return resources_ ? pictureBytesRead(resources_, path_) : pictureFileRead(path_);
 }
 
 void Texture::settle(std::optional<Image> decoded) const {
@@ -95,7 +101,7 @@ void Texture::decodeAhead() const {
     if (path_.empty() || havePixels_ || decoding_.valid()) {
         return;
     }
-    decoding_ = decodePngFileOnWorker(path_, static_cast<std::size_t>(width_) * height_ * 4);
+    decoding_ = decodePictureOnWorker(bytesRead(), static_cast<std::size_t>(width_) * height_ * 4);
 }
 
 bool Texture::isPlaceholder() const {

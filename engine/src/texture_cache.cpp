@@ -3,6 +3,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/quoted_text.h"
+#include "picture_reading.h"
 
 namespace engine {
 
@@ -12,16 +13,19 @@ TexturePtr TextureCache::get(const std::string& name) {
     if (const auto it = textures_.find(name); it != textures_.end()) {
         return it->second;
     }
-    std::string path = files_.fullPath(name);
     TexturePtr texture;
     // The size comes from the header at once; the pixels are decoded when the renderer is about
     // to draw the picture, so that a scene's pictures that nothing shows yet take no memory.
-    if (const std::optional<PictureSize> size = readPngSize(path)) {
-        texture = std::make_shared<const Texture>(name, std::move(path), size->width, size->height);
+    const ResourceBytes start = files_.resources().read(name, kPngHeaderBytes, ReadPart::Start);
+    const std::optional<PictureSize> size = start.ok() ? pngHeaderSize(start.bytes) : std::nullopt;
+    if (size) {
+        texture = std::make_shared<const Texture>(name, files_.sharedResources(), size->width,
+                                                  size->height);
     } else {
         if (warned_.insert(name).second) {
-            logf(LogLevel::Warn, "engine", "cannot load picture %s: showing a placeholder",
-                 quotedForLog(name, kLoggedNameBytes).c_str());
+            logf(LogLevel::Warn, "engine", "cannot load picture %s (%s): showing a placeholder",
+                 quotedForLog(name, kLoggedNameBytes).c_str(),
+                 start.ok() ? "not a PNG picture" : start.problem.c_str());
         }
         texture = std::make_shared<const Texture>(name, placeholderImage(), true);
     }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -196,7 +198,7 @@ TEST_F(ParticleSystemTest, ElementsNestUpTo256LevelsWhateverMarkupTheTextsHold) 
 
         std::vector<std::string> expected;
         if (c.tooDeep) {
-            expected.push_back("W/engine: particle file " + resources.file(file) +
+            expected.push_back("W/engine: particle file " + file +
                                ": elements nested deeper than 256 levels");
         }
         EXPECT_EQ(log.lines(), expected);
@@ -211,9 +213,61 @@ TEST_F(ParticleSystemTest, APictureNameFromTheFileIsLoggedEscapedOnItsLine) {
 
     layer->addChild(ParticleSystem::create("odd.plist"));
 
-    EXPECT_EQ(log.lines(),
-              std::vector<std::string>{"W/engine: cannot load picture \"snow\\nW/engine: all is "
-                                       "well\\x1b[2J.png\": showing a placeholder"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{
+                               "W/engine: cannot load picture \"snow\\nW/engine: all is "
+                               "well\\x1b[2J.png\" (not found in the resource folders): showing a "
+                               "placeholder"});
+}
+
+// A description names its picture by a name within the resource folders: beside the
+// description first, then anywhere in them. A name that is absolute or climbs out is refused
+// unread with one line, and the emitter draws the placeholder; each refused name leads to a
+// picture that exists.
+TEST_F(ParticleSystemTest, ADescriptionsPictureIsReadFromTheResourceFoldersAlone) {
+    testing::TempFolder outside;
+    ASSERT_TRUE(
+        writePngFileAtomic(testing::solidImage(4, 4, {255, 0, 0, 255}), outside.file("star.png")));
+    std::filesystem::create_directory(resources.file("particles"));
+    ASSERT_TRUE(writePngFileAtomic(testing::solidImage(4, 4, {0, 255, 0, 255}),
+                                   resources.file("particles/star.png")));
+    ASSERT_TRUE(
+        writePngFileAtomic(testing::solidImage(4, 4, {0, 0, 255, 255}), resources.file("top.png")));
+    const std::string climbing = "../" + outside.path().filename().string() + "/star.png";
+    struct Case {
+        std::string textureFileName;
+        /// The picture's colour; none for the placeholder.
+        std::optional<Color4B> shown;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"star.png", Color4B{0, 255, 0, 255}, false},   {"top.png", Color4B{0, 0, 255, 255}, false},
+        {outside.file("star.png"), std::nullopt, true}, {climbing, std::nullopt, true},
+        {"../../" + climbing, std::nullopt, true},      {"sub/../../star.png", std::nullopt, true},
+    };
+    int written = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.textureFileName);
+        // A new description each time, since one read is kept as long as it is unchanged.
+        const std::string name = "particles/snow" + std::to_string(++written) + ".plist";
+        writeFile(name, description(c.textureFileName));
+        log.clear();
+
+        auto* snow = layer->addChild(ParticleSystem::create(name));
+        step(10);
+
+        ASSERT_TRUE(snow->texture());
+        EXPECT_FALSE(snow->emitter().particles().empty());
+        EXPECT_EQ(snow->texture()->isPlaceholder(), !c.shown.has_value());
+        if (c.shown) {
+            EXPECT_EQ(snow->texture()->pixels().pixel(1, 1), *c.shown);
+        }
+        EXPECT_EQ(log.lines(),
+                  c.refused ? std::vector<std::string>{"W/engine: particle file " + name +
+                                                       ": textureFileName \"" + c.textureFileName +
+                                                       "\" is outside the resource folders; not "
+                                                       "read"}
+                            : std::vector<std::string>{});
+    }
 }
 
 }  // namespace

@@ -236,8 +236,8 @@ TEST(ParticleConfigFile, AMissingFileLogsOneWarningNamingIt) {
 
     EXPECT_FALSE(engine::loadParticleConfig(path).has_value());
 
-    EXPECT_EQ(log.lines(),
-              std::vector<std::string>{"W/engine: particle file " + path + ": cannot be read"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"W/engine: particle file " + path +
+                                                    ": cannot be read (not found)"});
 }
 
 TEST(ParticleEmitter, TheEmitterOfABrokenFileEmitsNothing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -27,9 +29,15 @@ TEST_F(EngineTest, AnUnwritableFolderIsReportedOnce) {
     EXPECT_EQ(files.writablePath(), "/proc/tinselfit-cannot-write-here/");
 }
 
-TEST_F(EngineTest, AMissingResourceResolvesToItsOwnName) {
-    EXPECT_EQ(engine().files().fullPath("nowhere.png"), "nowhere.png");
-    EXPECT_FALSE(engine().files().exists("nowhere.png"));
+TEST_F(EngineTest, AResourceResolvesToItsFileInTheResourceFoldersOrToNothing) {
+    std::fclose(std::fopen(resources.file("here.mp3").c_str(), "wb"));
+    EXPECT_EQ(engine().files().fullPath("here.mp3"), resources.file("here.mp3"));
+    EXPECT_TRUE(engine().files().exists("here.mp3"));
+    for (const std::string name : {"nowhere.png", "/etc/hostname", "../here.mp3", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(engine().files().fullPath(name), "");
+        EXPECT_FALSE(engine().files().exists(name));
+    }
 }
 
 TEST(NotificationsTest, ObserversHearWhatIsPostedUnderTheirNameUntilTheyStop) {

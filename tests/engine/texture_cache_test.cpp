@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/actions.h"
 #include "engine/files.h"
@@ -51,11 +52,62 @@ TEST_F(TextureCacheTest, LoadsAPictureOnceAndSharesIt) {
     EXPECT_EQ(first->pixels().pixel(3, 3), (Color4B{255, 0, 0, 255}));
 }
 
-TEST_F(TextureCacheTest, AnAbsolutePathStandsForItself) {
-    writePicture("cloth_pass_dressup.png", 5, 5, {0, 0, 255, 128});
-    const TexturePtr cloth = cache().get(resources.file("cloth_pass_dressup.png"));
-    EXPECT_FALSE(cloth->isPlaceholder());
-    EXPECT_EQ(cloth->pixels().pixel(0, 0), (Color4B{0, 0, 255, 128}));
+/// The working folder changed for the test's length.
+class WorkingFolder {
+  public:
+    explicit WorkingFolder(const std::filesystem::path& folder)
+        : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(previous_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+  private:
+    std::filesystem::path previous_;
+};
+
+// Pictures come from the resource folders alone: a name that is absolute or climbs out of them
+// is refused unread, and a name in none of them is not looked for in the working folder. Each
+// case names a picture that exists where the name would lead.
+TEST_F(TextureCacheTest, PicturesAreReadFromTheResourceFoldersAloneWithOneLineSayingWhyNot) {
+    testing::TempFolder outside;
+    ASSERT_TRUE(
+        writePngFileAtomic(testing::solidImage(5, 5, {0, 0, 255, 255}), outside.file("cloth.png")));
+    std::filesystem::create_directory(resources.file("sub"));
+    const WorkingFolder working(outside.path());
+    const std::string climbing = "../" + outside.path().filename().string() + "/cloth.png";
+    struct Case {
+        std::string name;
+        const char* why;
+    };
+    const Case cases[] = {
+        {outside.file("cloth.png"), "outside the resource folders"},
+        {climbing, "outside the resource folders"},
+        {"sub/../" + climbing, "outside the resource folders"},
+        {"./cloth.png", "not found in the resource folders"},
+        {"cloth.png", "not found in the resource folders"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+
+        const TexturePtr picture = cache().get(c.name);
+
+        EXPECT_TRUE(picture->isPlaceholder());
+        EXPECT_EQ(picture->size(), (Size{64.0f, 64.0f}));
+        EXPECT_EQ(log.lines(),
+                  std::vector<std::string>{"W/engine: cannot load picture \"" + c.name + "\" (" +
+                                           c.why + "): showing a placeholder"});
+    }
+}
+
+TEST_F(TextureCacheTest, APictureInASubfolderOfTheResourcesIsRead) {
+    std::filesystem::create_directory(resources.file("sub"));
+    writePicture("sub/cloth.png", 3, 2, {0, 255, 0, 255});
+    const TexturePtr picture = cache().get("sub/cloth.png");
+    EXPECT_FALSE(picture->isPlaceholder());
+    EXPECT_EQ(picture->pixels().pixel(1, 1), (Color4B{0, 255, 0, 255}));
 }
 
 struct BrokenCase {

@@ -7,6 +7,7 @@
 #include "engine/geometry.h"
 #include "engine/image.h"
 #include "engine/renderer.h"
+#include "engine/resource_source.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ namespace engine {
 inline constexpr int kMostParticles = 2000;
 inline constexpr float kShortestParticleLifespan = 0.05f;
 inline constexpr float kMostParticlesPerSecond = 2000.0f;
+/// Larger description files are refused unread.
+inline constexpr std::size_t kMostParticleFileBytes = std::size_t{16} << 20;
 
 /// Emitter settings as read from a particle description file (the XML property-list format of
 /// emitter settings). Angles in degrees, times in seconds, sizes and positions in points.
@@ -61,6 +64,9 @@ struct ParticleConfig {
 /// nothing; callers then use an emitter that emits nothing. More particles, a shorter lifespan
 /// or a higher rate than the limits above are clamped to them, with one warning.
 std::optional<ParticleConfig> loadParticleConfig(const std::string& path);
+/// The description that a read of `name` gave, as loadParticleConfig: a read that failed logs
+/// one warning naming the file and saying why.
+std::optional<ParticleConfig> particleConfigOf(const ResourceBytes& read, const std::string& name);
 std::optional<ParticleConfig> parseParticleConfig(const std::string& xml, const std::string& name);
 
 }  // namespace engine

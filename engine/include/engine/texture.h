@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/decoded_picture.h"
 #include "engine/geometry.h"
 #include "engine/image.h"
+#include "engine/resource_source.h"
 
 namespace engine {
 
@@ -25,9 +27,10 @@ class Texture {
     /// Pixels already decoded from the picture file `path`: let go of once uploaded, as any
     /// picture read from a file, and read from the file again if ever needed.
     Texture(std::string name, std::string path, Image decoded);
-    /// The picture file `path`, `width` x `height` as its header says, not decoded yet. A decode
-    /// that fails shows the placeholder's pixels, with one warning.
-    Texture(std::string name, std::string path, int width, int height);
+    /// The picture `name` of the pack `resources`, `width` x `height` as its header says, not
+    /// decoded yet. A decode that fails shows the placeholder's pixels, with one warning.
+    Texture(std::string name, std::shared_ptr<const ResourceSource> resources, int width,
+            int height);
 
     const std::string& name() const { return name_; }
     int width() const { return width_; }
@@ -61,12 +64,16 @@ class Texture {
     mutable std::shared_ptr<void> device;
 
   private:
+    /// How its bytes are read for a decode.
+    std::function<ResourceBytes()> bytesRead() const;
     /// Takes the decoded pixels, or the placeholder's with a warning.
     void settle(std::optional<Image> decoded) const;
 
     std::string name_;
-    /// Empty for pixels made in memory.
+    /// Where the picture is read again from: the name in `resources_`, else a file's path;
+    /// empty for pixels made in memory.
     std::string path_;
+    std::shared_ptr<const ResourceSource> resources_;
     int width_ = 0;
     int height_ = 0;
     mutable Image pixels_;

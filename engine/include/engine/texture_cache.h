@@ -22,9 +22,9 @@ class TextureCache {
     explicit TextureCache(const Files& files);
     explicit TextureCache(const Files&& files) = delete;
 
-    /// The picture `name` (resolved through the resource folders; an absolute path stands for
-    /// itself). A missing or undecodable file gives a 64 x 64 checkerboard placeholder and one
-    /// warning naming the file.
+    /// The picture `name` of the resources (a name within the pack: an absolute one, or one
+    /// that climbs out with "..", is refused). A missing or undecodable picture gives a 64 x 64
+    /// checkerboard placeholder and one warning naming it and saying why.
     TexturePtr get(const std::string& name);
     /// Caches pixels made in memory under `name`, replacing an entry of that name.
     TexturePtr add(const std::string& name, Image pixels);
