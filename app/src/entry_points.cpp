@@ -13,6 +13,7 @@
 #include "shell/game_log.h"
 #include "shell/globals.h"
 #include "shell/host_access.h"
+#include "shell/reproducible_run.h"
 #include "shell/store_keys.h"
 #include "shell/view_scaling.h"
 
@@ -82,6 +83,7 @@ void configurePlatform(const PlatformSetup& setup) {
     }
     gameProcess().setup = setup;
     installHostBridge(setup.host);
+    setReproducibleRun(setup.reproducible);
 }
 
 void nativeInit(int width, int height) {
@@ -193,6 +195,7 @@ void endGame() {
     process.fallbackMessageBox.reset();
     process.setup = PlatformSetup{};
     installHostBridge(nullptr);
+    setReproducibleRun(false);
     releaseDrawingThread();
     restoreGlobalsToLoadValues();
 }

@@ -42,6 +42,8 @@ void GameSession::start() {
     setup.messageBox = &messageBox_;
     setup.resourceFolders = {folders_.resources};
     setup.writableFolder = folders_.data;
+    // A window session may be recorded, and a script must replay it to the same result.
+    setup.reproducible = true;
     tinselfit::configurePlatform(setup);
     tinselfit::nativeInit(surface_.width, surface_.height);
 }

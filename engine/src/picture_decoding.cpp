@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "slow_workers.h"
 #include "threads_available.h"
 
 namespace engine {
@@ -138,6 +139,7 @@ class DecodingWorkers {
                 s.queue.pop_front();
                 s.reserved += task.bytes;
             }
+            waitAsASlowDecoder();
             task.run();
         }
     }

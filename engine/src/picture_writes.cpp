@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "slow_workers.h"
 #include "threads_available.h"
 
 namespace engine {
@@ -113,6 +114,7 @@ class PictureWriter {
                 task = std::move(queue_.front());
                 queue_.pop_front();
             }
+            waitAsASlowWriter();
             task();
         }
     }

@@ -185,6 +185,8 @@ int main(int argc, char** argv) {
     setup.messageBox = &messageBox;
     setup.resourceFolders = {options.resources};
     setup.writableFolder = data.path;
+    // The same seed plays the same game, on any machine.
+    setup.reproducible = true;
     tinselfit::configurePlatform(setup);
     tinselfit::nativeInit(options.width, options.height);
 

@@ -17,6 +17,7 @@
 #include "shell/demo_class.h"
 #include "shell/game_log.h"
 #include "shell/globals.h"
+#include "shell/reproducible_run.h"
 #include "workshop/tailorview.h"
 
 namespace tinselfit {
@@ -304,6 +305,17 @@ void HelloWorld::writeSharePicture() {
     // Kept for the next share while the panel is open.
     if (panelOpen == 0) {
         sharePicture.reset();
+    }
+    if (isReproducibleRun()) {
+        // The host is told in the next frame, however long the write takes on this machine:
+        // the drawing thread waits for it there.
+        scheduleOnce(
+            [this, written] {
+                written.wait();
+                handSharePictureWhenWritten(written);
+            },
+            0.0f, kShareSheetKey);
+        return;
     }
     handSharePictureWhenWritten(written);
 }

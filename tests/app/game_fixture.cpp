@@ -54,6 +54,7 @@ void GameFixture::launch(engine::Renderer& drawing, const std::vector<std::strin
     setup.messageBox = &messageBox;
     setup.resourceFolders = resourceFolders;
     setup.writableFolder = writableFolder.string();
+    setup.reproducible = reproducible;
     configurePlatform(setup);
     nativeInit(width, height);
 }

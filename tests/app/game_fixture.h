@@ -61,6 +61,8 @@ class GameFixture : public ::testing::Test {
     /// Every captured line since the last take.
     std::vector<std::string> takeLog();
 
+    /// Handed to the game at launch as PlatformSetup::reproducible: a scripted run's host.
+    bool reproducible = false;
     std::filesystem::path resourceFolder;
     std::filesystem::path writableFolder;
     engine::RecordingRenderer renderer;

@@ -21,6 +21,7 @@
 #include "engine/image.h"
 #include "engine/render_texture.h"
 #include "engine/renderer.h"
+#include "engine/slow_workers.h"
 #include "front_support.h"
 
 namespace tinselfit::testing {
@@ -237,6 +238,40 @@ TEST_F(Sharing, ReplacesAnEarlierFileWholeAndLeavesNoTemporaryFileBehind) {
 }
 
 /// The same game drawing with the GLES 2.0 renderer on a headless EGL context: real GL pixels.
+class SharingInAScriptedRun : public Sharing,
+                              public ::testing::WithParamInterface<std::chrono::milliseconds> {
+  protected:
+    void startGame() override {
+        reproducible = true;
+        Sharing::startGame();
+    }
+    void TearDown() override { engine::slowBackgroundWorkers({}, {}); }
+};
+
+// A script's run is the same on any machine: the host is told in the third frame after the
+// tap, the drawing thread waiting there for the write however far behind it is, and the file
+// it is told of is whole.
+TEST_P(SharingInAScriptedRun, TheHostIsToldInTheThirdFrameAfterTheTapWhateverTheWritersPace) {
+    engine::slowBackgroundWorkers(GetParam(), {});
+    tapShare();
+    frames(2);
+    EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()"));
+    frames(1);
+    EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()", kShareCall));
+    EXPECT_THAT(gameLines(), Contains("Image Captured Successfully"));
+    const std::optional<engine::Image> picture = sharedPicture();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, 768);
+    // The more-games button comes back half a second after the share, as on a phone.
+    seconds(0.5f);
+    EXPECT_THAT(hostCalls(),
+                ElementsAre("Tinselfit.hideMore()", kShareCall, "Tinselfit.showMore()"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WriterPaces, SharingInAScriptedRun,
+                         ::testing::Values(std::chrono::milliseconds(0),
+                                           std::chrono::milliseconds(300)));
+
 class SharingOnGles2 : public Sharing {
   protected:
     void startGame() override {

@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
         p.script.emplace(parsed->script, p.session->surfaceSize(),
                          hasFlag(argc, argv, "--frame-times"));
     }
-    p.session->start();
+    p.session->start(parsed.has_value());
     emscripten_set_main_loop(tick, 0, false);
     return 0;
 }

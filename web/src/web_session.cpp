@@ -29,7 +29,7 @@ WebSession::~WebSession() {
     renderer_.reset();
 }
 
-void WebSession::start() {
+void WebSession::start(bool scripted) {
     tinselfit::PlatformSetup setup;
     setup.renderer = renderer_.get();
     setup.audio = &loggedAudio_;
@@ -37,6 +37,7 @@ void WebSession::start() {
     setup.messageBox = &messageBox_;
     setup.resourceFolders = {resources_};
     setup.writableFolder = data_;
+    setup.reproducible = scripted;
     tinselfit::configurePlatform(setup);
     tinselfit::nativeInit(surface_.width, surface_.height);
 }

@@ -24,8 +24,9 @@ class WebSession final : public desktop::GameControls {
     WebSession& operator=(const WebSession&) = delete;
 
     /// Hands the platform to the game and calls nativeInit with the canvas's size, which stays
-    /// the view's size for touches from then on.
-    void start();
+    /// the view's size for touches from then on. A scripted run plays as the native runner
+    /// plays it, on any machine (PlatformSetup::reproducible).
+    void start(bool scripted);
     /// The canvas's drawing buffer changed size: frames fill it; touches keep the view size.
     void resizeDrawable(int width, int height);
     bool paused() const { return paused_; }

@@ -26,6 +26,12 @@ struct PlatformSetup {
     std::vector<std::string> resourceFolders;
     /// Where the store and the game's pictures are written.
     std::string writableFolder;
+    /// A scripted, recorded or monkey run, which must give the same frames, log and host calls
+    /// on any machine: background work the game waits for is taken up at a fixed frame, the
+    /// drawing thread waiting there if need be. A phone's host leaves it false: the drawing
+    /// thread never waits, and the host is told of a written picture in the first frame after
+    /// its write ended.
+    bool reproducible = false;
 };
 
 /// One finger in view coordinates: surface pixels, origin top-left.
