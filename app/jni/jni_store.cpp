@@ -40,11 +40,11 @@ void JniStore::setFloat(const std::string& key, float value) {
 }
 
 void JniStore::flush() {
-    writeKept();
+    writeKept(0.0f);
     flush_.callVoid({});
 }
 
-void JniStore::writeKept() {
+void JniStore::writeKept(float) {
     for (auto it = kept_.begin(); it != kept_.end();) {
         it = write(it->first, it->second) ? kept_.erase(it) : std::next(it);
     }

@@ -20,7 +20,7 @@ class JniStore final : public engine::KeyValueStore {
     void setBool(const std::string& key, bool value) override;
     void setFloat(const std::string& key, float value) override;
     void flush() override;
-    void writeKept() override;
+    void writeKept(float frameSeconds) override;
     /// False while some value lives only in memory.
     bool persistent() const override { return kept_.empty(); }
 

@@ -115,7 +115,7 @@ void renderFrame(float seconds) {
     game->director().frame(seconds);
     if (game->hasStore()) {
         // Values that found the file locked reach it as soon as it is free.
-        game->store().writeKept();
+        game->store().writeKept(seconds);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,9 @@ namespace {
 constexpr int kNoWaitMilliseconds = 0;
 // Closing is not a frame: it waits this long for a lock to write what is still kept.
 constexpr int kClosingWaitMilliseconds = 1000;
+// A file that is not open is tried again after this much game time at the earliest, when the
+// game asks for no flush before: each try opens the file and reads its schema.
+constexpr double kSecondsBetweenOpenTries = 1.0;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
@@ -25,12 +29,19 @@ constexpr const char* kUpsert =
     "INSERT INTO store(key, value) VALUES(?1, ?2) "
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
+/// A file's device and inode: what stays the same while the file is the same file.
+using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;
+
 struct Connection {
     sqlite3* db = nullptr;
     sqlite3_stmt* select = nullptr;
     sqlite3_stmt* upsert = nullptr;
     int code = SQLITE_OK;
     std::string message;
+    /// What is named "store" in the file does not take the game's statements.
+    bool schemaUnusable = false;
+    /// The file, once checked whole and found sound.
+    std::optional<FileIdentity> checked;
 };
 
 int execute(sqlite3* db, const char* sql) {
@@ -52,9 +63,37 @@ int firstText(sqlite3* db, const char* sql, std::string& text) {
     return code;
 }
 
-// Opens, switches to the write-ahead log, checks the file and prepares the two statements.
-// On failure nothing stays open and `code` and `message` say why.
-Connection connect(const std::string& path) {
+std::optional<FileIdentity> identityOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
+// Reads every page of the file, which takes a while for a large one; a file already found
+// sound is not read again.
+int checkWhole(sqlite3* db, const std::string& path, const std::optional<FileIdentity>& sound,
+               Connection& c) {
+    const std::optional<FileIdentity> identity = identityOf(path);
+    if (identity && identity == sound) {
+        c.checked = identity;
+        return SQLITE_OK;
+    }
+    std::string text;
+    const int code = firstText(db, "PRAGMA quick_check", text);
+    if (code == SQLITE_OK && text != "ok") {
+        c.code = SQLITE_CORRUPT;
+        c.message = text;
+    } else if (code == SQLITE_OK) {
+        c.checked = identity;
+    }
+    return code;
+}
+
+// Opens, switches to the write-ahead log, checks the file unless it is `sound`, and prepares the
+// two statements. On failure nothing stays open and `code` and `message` say why.
+Connection connect(const std::string& path, const std::optional<FileIdentity>& sound) {
     Connection c;
     std::string text;
     int code =
@@ -69,20 +108,20 @@ Connection connect(const std::string& path) {
         code = execute(c.db, "PRAGMA synchronous=FULL");
     }
     if (code == SQLITE_OK) {
-        code = firstText(c.db, "PRAGMA quick_check", text);
-        if (code == SQLITE_OK && text != "ok") {
-            c.code = SQLITE_CORRUPT;
-            c.message = text;
-        }
+        code = checkWhole(c.db, path, sound, c);
     }
     if (code == SQLITE_OK && c.code == SQLITE_OK) {
         code = execute(c.db, kSchema);
-    }
-    if (code == SQLITE_OK && c.code == SQLITE_OK) {
-        code = sqlite3_prepare_v2(c.db, kSelect, -1, &c.select, nullptr);
-    }
-    if (code == SQLITE_OK && c.code == SQLITE_OK) {
-        code = sqlite3_prepare_v2(c.db, kUpsert, -1, &c.upsert, nullptr);
+        if (code == SQLITE_OK) {
+            code = sqlite3_prepare_v2(c.db, kSelect, -1, &c.select, nullptr);
+        }
+        if (code == SQLITE_OK) {
+            code = sqlite3_prepare_v2(c.db, kUpsert, -1, &c.upsert, nullptr);
+        }
+        // A plain SQL error here is the host's table (or index or view) named "store" not
+        // having the game's key and value; a lock, a full disk or corruption have codes of
+        // their own.
+        c.schemaUnusable = (code & 0xFF) == SQLITE_ERROR;
     }
     if (code == SQLITE_OK && c.code == SQLITE_OK) {
         return c;
@@ -185,33 +224,51 @@ Store::~Store() {
 }
 
 void Store::connectToFile() {
-    Connection c = connect(path_);
+    secondsSinceOpenTry_ = 0.0;
+    Connection c = connect(path_, checkedFile_);
     if (c.db == nullptr && entryExists(path_) && fileIsBad(c.code)) {
         const std::string reason = c.message;
         if (const std::optional<std::string> aside = moveAside(path_)) {
             logf(LogLevel::Warn, "engine",
                  "store %s cannot be read (%s); moved it to %s and began a new store",
                  path_.c_str(), reason.c_str(), aside->c_str());
-            c = connect(path_);
+            c = connect(path_, checkedFile_);
         }
+    }
+    if (c.checked) {
+        checkedFile_ = c.checked;
     }
     if (c.db == nullptr) {
-        if (!openFailing_) {
-            logf(LogLevel::Error, "engine",
-                 "store %s cannot be opened (%s); the game runs on defaults and tries again at "
-                 "the next flush",
-                 path_.c_str(), c.message.c_str());
-            openFailing_ = true;
-        }
+        reportUnopened(c.schemaUnusable, c.message);
         return;
     }
-    if (openFailing_) {
+    if (openFailing_ || schemaUnusable_) {
         logf(LogLevel::Info, "engine", "store %s is open again", path_.c_str());
         openFailing_ = false;
+        schemaUnusable_ = false;
     }
     db_ = c.db;
     select_ = c.select;
     upsert_ = c.upsert;
+}
+
+void Store::reportUnopened(bool schemaUnusable, const std::string& reason) {
+    bool& reported = schemaUnusable ? schemaUnusable_ : openFailing_;
+    if (reported) {
+        return;
+    }
+    reported = true;
+    if (schemaUnusable) {
+        logf(LogLevel::Error, "engine",
+             "store %s: the game cannot use its store table (%s); the game leaves it as "
+             "it is and keeps its values in memory",
+             path_.c_str(), reason.c_str());
+    } else {
+        logf(LogLevel::Error, "engine",
+             "store %s cannot be opened (%s); the game runs on defaults and tries again at the "
+             "next flush",
+             path_.c_str(), reason.c_str());
+    }
 }
 
 void Store::disconnect() {
@@ -251,11 +308,17 @@ void Store::flush() {
     }
 }
 
-void Store::writeKept() {
+void Store::writeKept(float frameSeconds) {
+    if (db_ == nullptr && frameSeconds > 0.0f) {
+        secondsSinceOpenTry_ += static_cast<double>(frameSeconds);
+    }
     if (kept_.empty()) {
         return;
     }
     if (db_ == nullptr) {
+        if (secondsSinceOpenTry_ < kSecondsBetweenOpenTries) {
+            return;
+        }
         connectToFile();
     }
     writeKeptValues();

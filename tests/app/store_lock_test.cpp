@@ -129,7 +129,8 @@ TEST_F(StoreLockTest, AStoreLockedAtLaunchIsOpenedOnceFreeAndSeesTheHostsLaterWr
     frames(2);
     EXPECT_THAT(logLines("E/engine: store"), Contains(HasSubstr("cannot be opened")));
     lockingHost.reset();
-    frames(1);
+    // A second of frames: a store that is not open is tried again once a second.
+    frames(60);
     HostConnection otherConnection(storePath());
     ASSERT_TRUE(otherConnection.run(
         "INSERT OR REPLACE INTO store(key, value) VALUES('Ad_Gravity_Bottom', 1)"));

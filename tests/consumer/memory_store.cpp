@@ -22,7 +22,7 @@ class MemoryStore final : public engine::KeyValueStore {
     }
     void setFloat(const std::string& key, float value) override { values_[key] = value; }
     void flush() override {}
-    void writeKept() override {}
+    void writeKept(float) override {}
     bool persistent() const override { return false; }
 
   private:

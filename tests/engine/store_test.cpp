@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/store.h"
 #include "file_size_limit.h"
+#include "host_store_connection.h"
 #include "temp_folder.h"
 
 namespace {
@@ -25,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Store;
 using engine::testing::FileSizeLimit;
+using engine::testing::HostConnection;
 using engine::testing::TempFolder;
 
 class StoreTest : public ::testing::Test {
@@ -39,47 +41,6 @@ class StoreTest : public ::testing::Test {
     TempFolder folder_;
     std::string path_;
     engine::CapturingLogSink log_;
-};
-
-// The host's own connection to the same file, as an app's Java side would keep it.
-class HostConnection {
-  public:
-    explicit HostConnection(const std::string& path) {
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(db_, 5000);
-    }
-    ~HostConnection() { sqlite3_close_v2(db_); }
-
-    bool writeBool(const std::string& key, bool value) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO store(key, value) VALUES(?1, ?2)", -1,
-                           &statement, nullptr);
-        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(statement, 2, value ? 1 : 0);
-        const int code = sqlite3_step(statement);
-        sqlite3_finalize(statement);
-        return code == SQLITE_DONE;
-    }
-
-    /// Runs `sql` and says whether it succeeded.
-    bool run(const std::string& sql) {
-        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-
-    std::optional<double> read(const std::string& key) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT value FROM store WHERE key = ?1", -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        std::optional<double> value;
-        if (sqlite3_step(statement) == SQLITE_ROW) {
-            value = sqlite3_column_double(statement, 0);
-        }
-        sqlite3_finalize(statement);
-        return value;
-    }
-
-  private:
-    sqlite3* db_ = nullptr;
 };
 
 // No file can be opened while it lives beyond `spare` more: the process is out of descriptors.
@@ -396,7 +357,7 @@ TEST_F(StoreTest, ASetNeverWaitsForTheHostsWriteAndReachesTheFileOnceItIsFree) {
         engine::ScopedLogSink scope(log_);
         store->setFloat("Scale_Ratio", 0.8f);
         store->flush();
-        store->writeKept();
+        store->writeKept(1.0f / 60.0f);
     }
     const auto waited = std::chrono::steady_clock::now() - before;
     EXPECT_LT(waited, std::chrono::milliseconds(100));
@@ -404,7 +365,7 @@ TEST_F(StoreTest, ASetNeverWaitsForTheHostsWriteAndReachesTheFileOnceItIsFree) {
     EXPECT_FALSE(host.read("Scale_Ratio"));
 
     ASSERT_TRUE(host.run("COMMIT"));
-    store->writeKept();
+    store->writeKept(1.0f / 60.0f);
 
     EXPECT_EQ(host.read("Scale_Ratio"), static_cast<double>(0.8f));
     EXPECT_TRUE(store->getBool("host-key", false));

@@ -104,10 +104,10 @@ bool LocalStorageStore::write(const std::string& key, const Value& value) {
 }
 
 void LocalStorageStore::flush() {
-    writeKept();
+    writeKept(0.0f);
 }
 
-void LocalStorageStore::writeKept() {
+void LocalStorageStore::writeKept(float) {
     for (auto it = kept_.begin(); it != kept_.end();) {
         it = write(it->first, it->second) ? kept_.erase(it) : std::next(it);
     }

@@ -20,7 +20,7 @@ class LocalStorageStore final : public engine::KeyValueStore {
     void setBool(const std::string& key, bool value) override;
     void setFloat(const std::string& key, float value) override;
     void flush() override;
-    void writeKept() override;
+    void writeKept(float frameSeconds) override;
     bool persistent() const override { return kept_.empty(); }
 
   private:

@@ -20,8 +20,9 @@ class KeyValueStore {
     virtual void setFloat(const std::string& key, float value) = 0;
     /// Writes what an earlier set could not.
     virtual void flush() = 0;
-    /// Writes what is kept, when anything is; cheap enough for every frame.
-    virtual void writeKept() = 0;
+    /// Writes what is kept, when anything is; cheap enough for every frame. `frameSeconds` is
+    /// the game time that the frame just run stepped, by which a store paces its retries.
+    virtual void writeKept(float frameSeconds) = 0;
     /// False while the values live only in memory.
     virtual bool persistent() const = 0;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "engine/key_value_store.h"
@@ -24,7 +26,11 @@ class Store final : public KeyValueStore {
     /// Opens or creates the store. Never null. A corrupt file is moved aside to
     /// "PATH.corrupt-N" with a warning and a new store begun; a file that cannot be opened for
     /// any other reason (a lock, no file descriptors, a full disk, no folder) is left as it is,
-    /// the game runs on defaults and its sets, and every flush tries to open it again.
+    /// the game runs on defaults and its sets, and every flush tries to open it again. So is a
+    /// file whose "store" table the game cannot use (other columns, no unique key, a view): the
+    /// host's table is never changed, the game's values live in memory and one line says so.
+    /// The whole file is checked for corruption once per file (device and inode), not at every
+    /// try.
     static std::unique_ptr<Store> open(const std::string& path);
     /// Makes one last try, waiting a little for a lock, to write what is still kept.
     ~Store() override;
@@ -40,19 +46,24 @@ class Store final : public KeyValueStore {
     /// Opens the file if it could not be opened yet, writes what earlier sets could not, and
     /// folds the write-ahead log into the file.
     void flush() override;
-    /// Opens the file and writes what is kept, when anything is; nothing otherwise. Cheap, so
-    /// the game calls it every frame and kept values reach the file as soon as it is free.
-    void writeKept() override;
+    /// Writes what is kept, when anything is; nothing otherwise. Cheap, so the game calls it
+    /// every frame and kept values reach the file as soon as it is free. A file that is not
+    /// open is tried again once a second of the frames' game time, not at every frame.
+    void writeKept(float frameSeconds) override;
 
     /// True while the file is open; false while the game runs on defaults.
     bool persistent() const override { return db_ != nullptr; }
 
   private:
     using Value = std::variant<bool, float>;
+    /// A file's device and inode.
+    using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;
 
     explicit Store(std::string path);
-    /// Opens the file, moving a corrupt one aside; logs a failure once until it opens.
+    /// Opens the file, moving a corrupt one aside; logs each kind of failure once until it
+    /// opens.
     void connectToFile();
+    void reportUnopened(bool schemaUnusable, const std::string& reason);
     void disconnect();
     /// The value as a number (a bool as 0 or 1), from the kept sets or else the file.
     std::optional<double> read(const std::string& key) const;
@@ -68,7 +79,12 @@ class Store final : public KeyValueStore {
     sqlite3_stmt* upsert_ = nullptr;
     /// Sets not written yet; newer than the file, so reads look here first.
     std::map<std::string, Value> kept_;
+    /// The file last checked whole and found sound, as its device and inode.
+    std::optional<FileIdentity> checkedFile_;
+    /// Game time since the last try to open the file.
+    double secondsSinceOpenTry_ = 0.0;
     bool openFailing_ = false;
+    bool schemaUnusable_ = false;
     bool writeFailing_ = false;
     mutable bool readFailing_ = false;
 };
