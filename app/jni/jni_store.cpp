@@ -40,14 +40,33 @@ void JniStore::setFloat(const std::string& key, float value) {
 }
 
 void JniStore::flush() {
-    writeKept(0.0f);
-    flush_.callVoid({});
+    offerKept();
+    flushHost();
 }
 
 void JniStore::writeKept(float) {
-    for (auto it = kept_.begin(); it != kept_.end();) {
-        it = write(it->first, it->second) ? kept_.erase(it) : std::next(it);
+    // The game flushed after its sets; values the host takes only now would otherwise stay in
+    // the host's memory and be lost with the process.
+    if (offerKept() || flushOwed_) {
+        flushHost();
     }
+}
+
+bool JniStore::offerKept() {
+    bool took = false;
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (write(it->first, it->second)) {
+            it = kept_.erase(it);
+            took = true;
+        } else {
+            ++it;
+        }
+    }
+    return took;
+}
+
+void JniStore::flushHost() {
+    flushOwed_ = !flush_.callVoid({});
 }
 
 bool JniStore::write(const std::string& key, const Value& value) {

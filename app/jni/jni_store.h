@@ -12,7 +12,8 @@ namespace tinselfit::jni {
 /// The store in the host's own preferences, through the host's class EnginePreferences: bool
 /// and float get with a default, set, flush. A value the host cannot take (the class or method
 /// is missing, or it threw) is kept in memory, read back from there and offered to the host
-/// again at every flush and writeKept.
+/// again at every flush and writeKept; values it takes at a writeKept are flushed there, and a
+/// flush the host refused is asked for again at every writeKept until it succeeds.
 class JniStore final : public engine::KeyValueStore {
   public:
     bool getBool(const std::string& key, bool fallback) const override;
@@ -21,14 +22,18 @@ class JniStore final : public engine::KeyValueStore {
     void setFloat(const std::string& key, float value) override;
     void flush() override;
     void writeKept(float frameSeconds) override;
-    /// False while some value lives only in memory.
-    bool persistent() const override { return kept_.empty(); }
+    /// False while some value lives only in memory, the library's or the host's.
+    bool persistent() const override { return kept_.empty() && !flushOwed_; }
 
   private:
     using Value = std::variant<bool, float>;
 
     /// Hands the value to the host; true when it took it.
     bool write(const std::string& key, const Value& value);
+    /// Hands every kept value to the host; true when it took at least one.
+    bool offerKept();
+    /// Asks the host to make what it took durable; remembers a refusal.
+    void flushHost();
     void set(const std::string& key, const Value& value);
 
     // The lookups are kept on first use, so they change under const reads.
@@ -39,6 +44,8 @@ class JniStore final : public engine::KeyValueStore {
     HostMethodRef flush_{"EnginePreferences", "flush", "()V"};
     /// Values the host could not take yet; newer than the host's, so reads look here first.
     std::map<std::string, Value> kept_;
+    /// The host refused the last flush: what it took may be in its memory only.
+    bool flushOwed_ = false;
 };
 
 }  // namespace tinselfit::jni

@@ -7,13 +7,17 @@ import java.util.Map;
 
 /**
  * The host's own preferences, which keep the game's store on the phone: bool and float values by
- * key, each get with a default. The stand-in keeps them in memory and writes down every set and
- * flush as "setFloat(KEY,V)", "setBool(KEY,V)", "flush()".
+ * key, each get with a default. As the phone's do, the stand-in keeps a set in memory and puts it
+ * in its file only at a flush. It writes down every set and flush as "setFloat(KEY,V)",
+ * "setBool(KEY,V)", "flush()".
  */
 public final class EnginePreferences {
     private static final Map<String, Object> values = new HashMap<>();
+    private static final Map<String, Object> file = new HashMap<>();
     private static final List<String> changes = new ArrayList<>();
     private static boolean failNextSet = false;
+    private static boolean failingSets = false;
+    private static boolean failingFlushes = false;
 
     private EnginePreferences() {}
 
@@ -40,6 +44,10 @@ public final class EnginePreferences {
     }
 
     public static synchronized void flush() {
+        if (failingFlushes) {
+            throw new IllegalStateException("the host's preferences failed to flush");
+        }
+        file.putAll(values);
         changes.add("flush()");
     }
 
@@ -48,21 +56,40 @@ public final class EnginePreferences {
         failNextSet = true;
     }
 
+    /** From now on every set throws and keeps nothing, until called again with false. */
+    public static synchronized void failSets(boolean failing) {
+        failingSets = failing;
+    }
+
+    /** From now on every flush throws and writes nothing, until called again with false. */
+    public static synchronized void failFlushes(boolean failing) {
+        failingFlushes = failing;
+    }
+
     private static void failIfAsked(String key) {
-        if (failNextSet) {
+        if (failNextSet || failingSets) {
             failNextSet = false;
             throw new IllegalStateException("the host's preferences failed to set " + key);
         }
     }
 
-    /** The value as kept, or null; for the driver's checks. */
+    /** The value as kept in memory, or null; for the driver's checks. */
     public static synchronized Object peek(String key) {
         return values.get(key);
     }
 
-    /** Writes a value as the host's own code does, without it being noted as a change. */
+    /** The value as the file holds it, or null; for the driver's checks. */
+    public static synchronized Object peekFile(String key) {
+        return file.get(key);
+    }
+
+    /**
+     * Writes a value as the host's own code does, into memory and the file, without it being
+     * noted as a change.
+     */
     public static synchronized void putAsHost(String key, Object value) {
         values.put(key, value);
+        file.put(key, value);
     }
 
     /** The sets and flushes since the last take, oldest first. */
