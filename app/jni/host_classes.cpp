@@ -16,7 +16,7 @@ struct HostClass {
     jclass kept = nullptr;
 };
 
-std::array<HostClass, 7> hostClasses{{
+std::array<HostClass, 8> hostClasses{{
     {"Tinselfit", TINSELFIT_JNI_CLASS_TINSELFIT},
     {"AndroidJNI", TINSELFIT_JNI_CLASS_ANDROIDJNI},
     {"AnalyticsBridge", TINSELFIT_JNI_CLASS_ANALYTICS_BRIDGE},
@@ -24,6 +24,7 @@ std::array<HostClass, 7> hostClasses{{
     {"EngineRenderer", TINSELFIT_JNI_CLASS_ENGINE_RENDERER},
     {"EngineAudio", TINSELFIT_JNI_CLASS_ENGINE_AUDIO},
     {"EnginePreferences", TINSELFIT_JNI_CLASS_ENGINE_PREFERENCES},
+    {"EngineResources", TINSELFIT_JNI_CLASS_ENGINE_RESOURCES},
 }};
 
 HostClass* find(std::string_view simpleName) {

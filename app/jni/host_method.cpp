@@ -39,6 +39,13 @@ bool HostMethodRef::resolve(JNIEnv*& env, jclass& hostClassRef, jmethodID& metho
     return method_ != nullptr;
 }
 
+bool HostMethodRef::isAvailable() {
+    JNIEnv* env = nullptr;
+    jclass hostClassRef = nullptr;
+    jmethodID method = nullptr;
+    return resolve(env, hostClassRef, method);
+}
+
 bool HostMethodRef::threw(JNIEnv* env) const {
     if (!clearPendingException(env, name_)) {
         return false;
@@ -95,6 +102,20 @@ std::optional<float> HostMethodRef::callFloat(std::initializer_list<jvalue> argu
         return std::nullopt;
     }
     const jfloat result = env->CallStaticFloatMethodA(hostClassRef, method, std::data(arguments));
+    if (threw(env)) {
+        return std::nullopt;
+    }
+    return result;
+}
+
+std::optional<jobject> HostMethodRef::callObject(std::initializer_list<jvalue> arguments) {
+    JNIEnv* env = nullptr;
+    jclass hostClassRef = nullptr;
+    jmethodID method = nullptr;
+    if (!resolve(env, hostClassRef, method)) {
+        return std::nullopt;
+    }
+    jobject result = env->CallStaticObjectMethodA(hostClassRef, method, std::data(arguments));
     if (threw(env)) {
         return std::nullopt;
     }

@@ -17,12 +17,18 @@ class HostMethodRef {
     HostMethodRef(const char* simpleClassName, const char* name, const char* signature)
         : className_(simpleClassName), name_(name), signature_(signature) {}
 
+    /// Whether the host has the method (looked up now if not yet; a missing one is logged).
+    bool isAvailable();
+
     // Each call attaches the thread when needed, clears and logs an exception the host throws,
     // and gives nothing when the method is missing or threw.
     bool callVoid(std::initializer_list<jvalue> arguments);
     std::optional<jint> callInt(std::initializer_list<jvalue> arguments);
     std::optional<bool> callBoolean(std::initializer_list<jvalue> arguments);
     std::optional<float> callFloat(std::initializer_list<jvalue> arguments);
+    /// The object returned (a local reference for the caller to delete; null when the host
+    /// returned null).
+    std::optional<jobject> callObject(std::initializer_list<jvalue> arguments);
 
   private:
     /// The environment, class and method for a call now; false when there is none.

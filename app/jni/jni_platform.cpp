@@ -14,6 +14,7 @@
 #include "jni_audio_backend.h"
 #include "jni_host_bridge.h"
 #include "jni_message_box.h"
+#include "jni_resource_source.h"
 
 namespace tinselfit::jni {
 namespace {
@@ -32,6 +33,7 @@ struct JniPlatform {
     engine::LoggedAudioBackend audio{hostAudio};
     JniMessageBox messageBox;
     JniHostBridge host;
+    std::shared_ptr<JniResourceSource> package = std::make_shared<JniResourceSource>();
 };
 
 JniPlatform& platform() {
@@ -85,10 +87,14 @@ void preparePlatform(int width, int height) {
     setup.messageBox = &p.messageBox;
     if (!p.resourceFolder.empty()) {
         setup.resourceFolders.push_back(p.resourceFolder);
+    } else if (p.package->available()) {
+        engine::logf(engine::LogLevel::Info, kTag,
+                     "resources are read from the app's package through EngineResources");
+        setup.resources = p.package;
     } else {
         engine::logf(engine::LogLevel::Error, kTag,
-                     "no resource folder (nativeSetFolders before nativeInit gives it): pictures "
-                     "show as placeholders and sounds play nothing");
+                     "no resource folder (nativeSetFolders before nativeInit gives it) and no "
+                     "EngineResources.read: pictures show as placeholders and sounds play nothing");
     }
     if (p.writableFolder.empty()) {
         engine::logf(engine::LogLevel::Error, kTag,

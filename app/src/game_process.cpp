@@ -52,7 +52,8 @@ void launch(int width, int height) {
     const PlatformSetup& setup = process.setup;
     process.engine = std::make_unique<engine::Engine>(
         *setup.renderer, *setup.messageBox,
-        engine::Files(setup.resourceFolders, setup.writableFolder));
+        setup.resources ? engine::Files::withResources(setup.resources, setup.writableFolder)
+                        : engine::Files(setup.resourceFolders, setup.writableFolder));
     engine::Engine& game = *process.engine;
     const engine::Files& files = game.files();
     game.setAudio(std::make_unique<engine::AudioEngine>(

@@ -1,8 +1,18 @@
 # Plays one script twice, in the desktop's headless runner and through the Java stand-in host,
 # and fails unless the host's audio class received exactly the desktop's audio commands, one
-# for one and in order ("I/Audio: X" there, "HostAudio: X" here).
+# for one and in order ("I/Audio: X" there, "HostAudio: X" here). With ZIPPED, the host serves
+# the pack from a zip file of it through EngineResources, as an app's package does, and no
+# picture, particle description or sound may go missing on the way.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/desktop" "${WORK}/jvm")
+set(host_resources "${RESOURCES}")
+if(ZIPPED)
+    file(GLOB_RECURSE pack_files RELATIVE "${RESOURCES}" "${RESOURCES}/*")
+    set(host_resources "${WORK}/pack.zip")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${host_resources}" --format=zip --
+                            ${pack_files}
+                    WORKING_DIRECTORY "${RESOURCES}" COMMAND_ERROR_IS_FATAL ANY)
+endif()
 # A small surface keeps the software rasterizer quick; the game's design space is the same.
 execute_process(
     COMMAND "${TINSELFIT}" --headless --size 96x128 --script "${SCRIPT}" --resources "${RESOURCES}"
@@ -15,7 +25,7 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/jvm_launcher.cmake)
 execute_process(
     COMMAND ${launcher} "${JAVA}" -Xcheck:jni -cp "${JAR}" org.tinselfit.ScriptDriver
-            "${LIBRARY}" "${RESOURCES}" "${WORK}/jvm/" "${SCRIPT}"
+            "${LIBRARY}" "${host_resources}" "${WORK}/jvm/" "${SCRIPT}"
     RESULT_VARIABLE jvm_result
     OUTPUT_VARIABLE jvm_output
     ERROR_VARIABLE jvm_output
@@ -27,6 +37,19 @@ endif()
 string(REGEX MATCH "[^\n]*WARNING[^\n]*" warning "${jvm_output}")
 if(warning)
     message(FATAL_ERROR "JNI warning: ${warning}")
+endif()
+if(ZIPPED)
+    string(FIND "${jvm_output}" "resources are read from the app's package through EngineResources"
+           from_package)
+    if(from_package EQUAL -1)
+        message("${jvm_output}")
+        message(FATAL_ERROR "the library did not read the pack through EngineResources")
+    endif()
+    string(REGEX MATCH "[^\n]*(cannot load picture|particle file|not found; it plays)[^\n]*"
+           missing "${jvm_output}")
+    if(missing)
+        message(FATAL_ERROR "a resource went missing through the host: ${missing}")
+    endif()
 endif()
 
 file(STRINGS "${WORK}/desktop.log" desktop_lines REGEX "^I/Audio: ")

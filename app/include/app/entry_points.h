@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@ namespace engine {
 class AudioBackend;
 class MessageBox;
 class Renderer;
+class ResourceSource;
 }  // namespace engine
 
 namespace tinselfit {
@@ -24,6 +26,9 @@ struct PlatformSetup {
     engine::MessageBox* messageBox = nullptr;
     /// Searched in order for pictures, sounds and particle descriptions.
     std::vector<std::string> resourceFolders;
+    /// Where pictures, sounds and particle descriptions come from instead of the folders (the
+    /// app's package, read through the host); none: the folders.
+    std::shared_ptr<const engine::ResourceSource> resources;
     /// Where the store and the game's pictures are written.
     std::string writableFolder;
     /// A scripted, recorded or monkey run, which must give the same frames, log and host calls

@@ -7,6 +7,7 @@ import java.nio.file.Paths;
 import java.util.List;
 import org.tinselfit.engine.EnginePreferences;
 import org.tinselfit.engine.EngineRenderer;
+import org.tinselfit.engine.EngineResources;
 
 /**
  * Plays a script of the desktop's language (docs/scripts.md) through the library's natives, one
@@ -14,7 +15,9 @@ import org.tinselfit.engine.EngineRenderer;
  * compared: the stand-in audio class prints every command it receives as "HostAudio: COMMAND".
  * `shot` lines are passed over (nothing is drawn here).
  *
- * <p>Arguments: library path, resource folder, writable folder, script file.
+ * <p>Arguments: library path, resource folder (or a zip file of the pack, ending in ".zip", served
+ * to the library by {@link EngineResources} as an app's package serves it), writable folder, script
+ * file.
  */
 public final class ScriptDriver {
     private static final int WIDTH = 768;
@@ -30,7 +33,12 @@ public final class ScriptDriver {
         }
         System.load(args[0]);
         List<String> lines = Files.readAllLines(Paths.get(args[3]), StandardCharsets.UTF_8);
-        EngineRenderer.nativeSetFolders(args[1], args[2]);
+        if (args[1].endsWith(".zip")) {
+            EngineResources.usePack(args[1]);
+            EngineRenderer.nativeSetFolders("", args[2]);
+        } else {
+            EngineRenderer.nativeSetFolders(args[1], args[2]);
+        }
         EngineRenderer.nativeInit(WIDTH, HEIGHT);
         int number = 0;
         for (String line : lines) {
