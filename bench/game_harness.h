@@ -38,7 +38,9 @@ class QuietLog final : public engine::LogSink {
 /// The real game on a headless context with the built resource pack, driven through the
 /// entry points as the headless runner drives it.
 struct Game {
-    Game() {
+    /// With `resources`, the game reads its pack from there instead of the built folder.
+    explicit Game(std::shared_ptr<const engine::ResourceSource> resources = nullptr)
+        : resourceSource(std::move(resources)) {
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         bareContextKilobytes = residentKilobytes("VmRSS:");
@@ -101,7 +103,9 @@ struct Game {
     std::unique_ptr<engine::EglHeadlessContext> context =
         engine::EglHeadlessContext::create(kWidth, kHeight);
     engine::RecordingAudioBackend audio;
-    desktop::GameSession session{*context, audio, {TINSELFIT_RESOURCES_DIR, data, data, {}}};
+    std::shared_ptr<const engine::ResourceSource> resourceSource;
+    desktop::GameSession session{
+        *context, audio, {TINSELFIT_RESOURCES_DIR, data, data, {}, resourceSource}};
 };
 
 /// Each iteration's manual time, kept to report the median beside Google Benchmark's mean: on

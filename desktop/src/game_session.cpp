@@ -41,6 +41,7 @@ void GameSession::start() {
     setup.host = &host_;
     setup.messageBox = &messageBox_;
     setup.resourceFolders = {folders_.resources};
+    setup.resources = folders_.resourceSource;
     setup.writableFolder = folders_.data;
     // A window session may be recorded, and a script must replay it to the same result.
     setup.reproducible = true;

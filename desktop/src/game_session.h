@@ -9,6 +9,7 @@
 #include "engine/audio.h"
 #include "engine/gles2_renderer.h"
 #include "engine/graphics_context.h"
+#include "engine/resource_source.h"
 #include "game_controls.h"
 
 namespace desktop {
@@ -21,6 +22,9 @@ struct RunFolders {
     /// Where a headless run writes each frame's milliseconds, one a line; empty: frames are
     /// not timed.
     std::string frameTimes;
+    /// Where the resources come from instead of the folder `resources` (a benchmark's pack
+    /// read as a phone's host reads it); none: that folder.
+    std::shared_ptr<const engine::ResourceSource> resourceSource = {};
 };
 
 /// The game on a graphics context, driven through its entry points as a host drives it: the
