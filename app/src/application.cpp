@@ -33,7 +33,8 @@ bool GameApplication::launchFinished() {
     store.setBool(kAdGravityBottomKey, false);
     store.flush();
     // The pictures' atomic writes of a run that ended mid-write left their temporary files.
-    engine::removeStaleTemporaryFiles(engine_.files().writablePath());
+    engine::removeStaleTemporaryFiles(engine_.files().writablePath(),
+                                      {kSharePictureFile, kFinishedClothFile});
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0f / 60.0f);
     director.runWithScene(makeFirstScene());

@@ -2,15 +2,17 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/image.h"
 #include "engine/log.h"
@@ -30,27 +32,48 @@ std::string temporaryPathFor(const std::string& path, int number) {
            std::to_string(number);
 }
 
-/// Whether `text` is one or more decimal digits.
-bool allDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+/// The number that `text` holds, when `text` is exactly how std::to_string writes a positive
+/// number (no sign, no leading zero, no other character).
+std::optional<long long> positiveNumber(std::string_view text) {
+    long long number = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (parsed.ec != std::errc{} || parsed.ptr != text.data() + text.size() || number <= 0 ||
+        std::to_string(number) != text) {
+        return std::nullopt;
+    }
+    return number;
 }
 
-/// The process id in a temporary file's name "<name>.tmp-<pid>-<number>"; 0 for other names.
-pid_t writerOfTemporary(std::string_view fileName) {
-    const std::size_t mark = fileName.rfind(kTemporaryMark);
-    if (mark == std::string_view::npos || mark == 0) {
+/// The writer's process id when `fileName` is exactly a temporary name that temporaryPathFor
+/// gives beside a file named `target`: "<target>.tmp-<pid>-<n>"; 0 for any other name.
+pid_t writerOfTemporary(std::string_view fileName, std::string_view target) {
+    if (fileName.size() <= target.size() + kTemporaryMark.size() ||
+        fileName.substr(0, target.size()) != target ||
+        fileName.substr(target.size(), kTemporaryMark.size()) != kTemporaryMark) {
         return 0;
     }
-    const std::string_view rest = fileName.substr(mark + kTemporaryMark.size());
+    const std::string_view rest = fileName.substr(target.size() + kTemporaryMark.size());
     const std::size_t dash = rest.find('-');
-    if (dash == std::string_view::npos || !allDigits(rest.substr(dash + 1))) {
+    if (dash == std::string_view::npos) {
         return 0;
     }
-    pid_t writer = 0;
-    const char* end = rest.data() + dash;
-    const auto parsed = std::from_chars(rest.data(), end, writer);
-    return parsed.ec == std::errc{} && parsed.ptr == end ? writer : 0;
+    const std::optional<long long> writer = positiveNumber(rest.substr(0, dash));
+    const std::optional<long long> number = positiveNumber(rest.substr(dash + 1));
+    if (!writer || !number || *number > kMostTemporaryNames ||
+        *writer > std::numeric_limits<pid_t>::max()) {
+        return 0;
+    }
+    return static_cast<pid_t>(*writer);
+}
+
+/// The writer's process id when `fileName` is a temporary name beside one of `targets`; else 0.
+pid_t writerOfTemporaryOfAny(std::string_view fileName, const std::vector<std::string>& targets) {
+    for (const std::string& target : targets) {
+        if (const pid_t writer = writerOfTemporary(fileName, target); writer != 0) {
+            return writer;
+        }
+    }
+    return 0;
 }
 
 /// True when no process has the id, or it is this process (whose writes end before they return).
@@ -151,19 +174,23 @@ bool writePngFileAtomic(const Image& image, const std::string& path) {
     return writePngFileNow(image, path);
 }
 
-void removeStaleTemporaryFiles(const std::string& folder) {
+void removeStaleTemporaryFiles(const std::string& folder,
+                               const std::vector<std::string>& fileNames) {
     // This process's own temporary files are stale only once its background writes have ended.
     waitForEveryPictureWrite();
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const std::string name = entries->path().filename().string();
-        const pid_t writer = writerOfTemporary(name);
-        if (writer <= 0 || !writerIsGone(writer)) {
+        const pid_t writer = writerOfTemporaryOfAny(name, fileNames);
+        std::error_code typeError;
+        const bool regularFile =
+            entries->symlink_status(typeError).type() == std::filesystem::file_type::regular;
+        if (writer <= 0 || !regularFile || !writerIsGone(writer)) {
             continue;
         }
-        std::error_code removal;
-        if (std::filesystem::remove(entries->path(), removal)) {
+        // unlink never removes a folder, even one put in the file's place since the look.
+        if (unlink(entries->path().c_str()) == 0) {
             logf(LogLevel::Info, "engine", "removed %s, left by a write that did not finish",
                  entries->path().c_str());
         }

@@ -38,8 +38,6 @@ constexpr const char* kShareButtonPicture = "share_button.png";
 constexpr const char* kRedLightPicture = "red-button.png";
 constexpr const char* kGreenLightPicture = "green-button.png";
 constexpr const char* kSnowDescription = "santasnowpartical.plist";
-/// The share picture, in the writable folder; the host finds it by this name.
-constexpr const char* kSharePictureFile = "Image_Save.png";
 
 constexpr int kSettingsTag = 1000;
 constexpr int kSoundTag = 1002;

@@ -1,6 +1,7 @@
 #include "shell/demo_class.h"
 
 #include "shell/game_log.h"
+#include "shell/globals.h"
 #include "shell/host_access.h"
 
 namespace tinselfit {
@@ -28,7 +29,7 @@ void demoClass::ShowFullScreenAd() {
 }
 
 void demoClass::Open_Share_Sheet() {
-    callHost(kSaveImage, {"Image_Save.png"});
+    callHost(kSaveImage, {kSharePictureFile});
 }
 
 }  // namespace tinselfit

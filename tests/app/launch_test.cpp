@@ -62,9 +62,13 @@ TEST_F(LaunchTest, LaunchRemovesThePicturesTemporaryFilesThatAnEndedRunLeft) {
                                         "Image_Save.png.tmp-" + gone + "-7",
                                         "Image_Save.png.tmp-" + self + "-1"};
     // A running process's file (the first process always runs), and files of other names.
-    const std::vector<std::string> kept{"Image_Save.png.tmp-1-1", "Image_Save.png",
-                                        "notes.tmp-" + gone, "notes.tmp-x-1",
-                                        ".tmp-" + gone + "-1"};
+    const std::vector<std::string> kept{"Image_Save.png.tmp-1-1",
+                                        "Image_Save.png",
+                                        "notes.tmp-" + gone,
+                                        "notes.tmp-x-1",
+                                        ".tmp-" + gone + "-1",
+                                        "holiday.jpg.tmp-" + gone + "-1",
+                                        "store.sqlite.tmp-" + gone + "-1"};
     for (const std::vector<std::string>* names : {&left, &kept}) {
         for (const std::string& name : *names) {
             std::ofstream(writableFolder / name) << "bytes";

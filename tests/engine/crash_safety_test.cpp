@@ -274,7 +274,7 @@ TEST_P(CrashSafetyPictureTest,
             const std::optional<Image> read = decodePngFile(path);
             ASSERT_TRUE(read.has_value());
             EXPECT_TRUE(read->rgba == pictures[shown].rgba);
-            removeStaleTemporaryFiles(folder_.path().string());
+            removeStaleTemporaryFiles(folder_.path().string(), {GetParam().file});
             EXPECT_EQ(folder_.entries(), std::vector<std::string>{GetParam().file});
         }
     }

@@ -61,11 +61,13 @@ std::shared_future<bool> writePngFileAtomicLater(std::function<Image()> picture,
 /// that they read the whole new file. Any thread.
 bool waitForPictureWrite(const std::string& path);
 
-/// Removes the temporary files of writePngFileAtomic in `folder` that a process left when it
-/// ended between creating and renaming one: those of this process and of processes that are
-/// gone. Each removal is logged; files of other names and of running processes stay. Waits for
-/// this process's background writes first.
-void removeStaleTemporaryFiles(const std::string& folder);
+/// Removes the temporary files that writePngFileAtomic made beside the files named `fileNames`
+/// in `folder` and that a process left when it ended between creating and renaming one: those
+/// of this process and of processes that are gone. Only regular files whose names are exactly
+/// such temporary names go, each with a log line; folders, links, other names and the files of
+/// running processes stay. Waits for this process's background writes first.
+void removeStaleTemporaryFiles(const std::string& folder,
+                               const std::vector<std::string>& fileNames);
 
 /// The 64 x 64 checkerboard that stands in for a picture that cannot be loaded.
 Image placeholderImage();

@@ -14,6 +14,9 @@ extern int cloth_pass;
 /// The finished-cloth image in the writable folder: the texture step writes it, the dress-up
 /// scene wears it while cloth_pass is 1.
 inline constexpr const char* kFinishedClothFile = "cloth_pass_dressup.png";
+/// The picture in the writable folder that the main menu's share button writes and hands to the
+/// host's share sheet.
+inline constexpr const char* kSharePictureFile = "Image_Save.png";
 /// The percentage of the screen height the host lets the game use, minus 1. At load: 100.
 extern float ScalePixels;
 
