@@ -8,18 +8,7 @@
 namespace engine {
 
 Files::Files(std::vector<std::string> resourceFolders, std::string writableFolder)
-    : Files(folderSource(std::move(resourceFolders)), std::move(writableFolder), 0) {}
-
-Files Files::withResources(std::shared_ptr<const ResourceSource> resources,
-                           std::string writableFolder) {
-    return Files(std::move(resources), std::move(writableFolder), 0);
-}
-
-Files::Files(std::shared_ptr<const ResourceSource> resources, std::string writableFolder, int)
-    : resources_(std::move(resources)), writable_(std::move(writableFolder)) {
-    if (!resources_) {
-        resources_ = folderSource({});
-    }
+    : resources_(folderSource(std::move(resourceFolders))), writable_(std::move(writableFolder)) {
     if (writable_.empty()) {
         writable_ = "./";
     }
@@ -32,6 +21,15 @@ Files::Files(std::shared_ptr<const ResourceSource> resources, std::string writab
         logf(LogLevel::Warn, "engine", "cannot create the writable folder \"%s\": %s",
              writable_.c_str(), error.message().c_str());
     }
+}
+
+Files Files::withResources(std::shared_ptr<const ResourceSource> resources,
+                           std::string writableFolder) {
+    Files files({}, std::move(writableFolder));
+    if (resources) {
+        files.resources_ = std::move(resources);
+    }
+    return files;
 }
 
 }  // namespace engine

@@ -1,13 +1,16 @@
 # Plays one script twice, in the desktop's headless runner and through the Java stand-in host,
 # and fails unless the host's audio class received exactly the desktop's audio commands, one
 # for one and in order ("I/Audio: X" there, "HostAudio: X" here). With ZIPPED, the host serves
-# the pack from a zip file of it through EngineResources, as an app's package does, and no
-# picture, particle description or sound may go missing on the way.
+# the pack from a zip file of it through EngineResources, as an app's package does, without one
+# picture and one particle description of the play: those two, and nothing else, are reported
+# missing, each once, and every other picture, description and sound is found.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/desktop" "${WORK}/jvm")
 set(host_resources "${RESOURCES}")
 if(ZIPPED)
     file(GLOB_RECURSE pack_files RELATIVE "${RESOURCES}" "${RESOURCES}/*")
+    set(left_out "tailorbackground.png" "santasnowpartical.plist")
+    list(REMOVE_ITEM pack_files ${left_out})
     set(host_resources "${WORK}/pack.zip")
     execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${host_resources}" --format=zip --
                             ${pack_files}
@@ -45,10 +48,16 @@ if(ZIPPED)
         message("${jvm_output}")
         message(FATAL_ERROR "the library did not read the pack through EngineResources")
     endif()
-    string(REGEX MATCH "[^\n]*(cannot load picture|particle file|not found; it plays)[^\n]*"
+    string(REGEX MATCHALL
+           "cannot load picture[^\n]*|particle file[^\n]*|sound [^\n]*not found; it plays[^\n]*"
            missing "${jvm_output}")
-    if(missing)
-        message(FATAL_ERROR "a resource went missing through the host: ${missing}")
+    list(SORT missing)
+    set(expected_missing
+        "cannot load picture \"tailorbackground.png\" (not found in the app's package): showing a placeholder"
+        "particle file santasnowpartical.plist: cannot be read (not found in the app's package)")
+    if(NOT missing STREQUAL expected_missing)
+        message(FATAL_ERROR "missing through the host: \"${missing}\", expected only the two "
+                            "resources left out of the zip, once each")
     endif()
 endif()
 

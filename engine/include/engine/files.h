@@ -30,8 +30,6 @@ class Files {
     const std::string& writablePath() const { return writable_; }
 
   private:
-    Files(std::shared_ptr<const ResourceSource> resources, std::string writableFolder, int);
-
     std::shared_ptr<const ResourceSource> resources_;
     std::string writable_;
 };
