@@ -13,6 +13,15 @@ if(TINSELFIT_SANITIZE)
     target_link_options(tinselfit_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(EMSCRIPTEN)
+    # emscripten catches no exception by default: a throw ends the page. Every object, ours and
+    # the C++ library's, uses the browser's own exception handling: no cost until a throw, about
+    # 9 % more wasm. emscripten's older JavaScript-based catching (-fexceptions) routes every
+    # call that may throw through a JavaScript wrapper: slower, and 25 % more wasm.
+    add_compile_options(-fwasm-exceptions)
+    add_link_options(-fwasm-exceptions)
+endif()
+
 function(tinselfit_use_build_flags target)
     target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:tinselfit_build_flags>)
 endfunction()

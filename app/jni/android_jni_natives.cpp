@@ -1,6 +1,7 @@
 #include "android_jni_natives.h"
 
 #include "app/entry_points.h"
+#include "app/guarded_call.h"
 #include "java_strings.h"
 #include "java_vm.h"
 
@@ -8,19 +9,19 @@ namespace tinselfit::jni {
 namespace {
 
 void JNICALL scaleMyView(JNIEnv* env, jclass, jstring text) {
-    ScaleMyView(fromJavaString(env, text));
+    runGuarded("ScaleMyView", [&] { ScaleMyView(fromJavaString(env, text)); });
 }
 
 void JNICALL saveShareDone(JNIEnv*, jclass) {
-    saveShareCallback();
+    runGuarded("saveShareCallback", [&] { saveShareCallback(); });
 }
 
 void JNICALL adColonyAdAvailable(JNIEnv*, jclass) {
-    isAdColonyAdAvailable();
+    runGuarded("isAdColonyAdAvailable", [&] { isAdColonyAdAvailable(); });
 }
 
 void JNICALL adColonyVideoShown(JNIEnv*, jclass) {
-    AdColonyVideoShown();
+    runGuarded("AdColonyVideoShown", [&] { AdColonyVideoShown(); });
 }
 
 const JNINativeMethod kMethods[] = {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "android_jni_natives.h"
+#include "app/guarded_call.h"
 #include "engine/log.h"
 #include "host_classes.h"
 #include "java_vm.h"
@@ -38,16 +39,20 @@ void registerNatives(JNIEnv* env, const char* simpleName,
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) jint JNI_OnLoad(JavaVM* vm, void*) {
-    tinselfit::jni::useSystemLog();
-    // The host's own output and ours share the pipe; whole lines keep them readable.
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    tinselfit::jni::keepJavaVm(vm);
-    JNIEnv* env = tinselfit::jni::attachedEnv();
-    if (env == nullptr) {
-        return JNI_ERR;
-    }
-    tinselfit::jni::keepHostClasses(env);
-    registerNatives(env, "EngineRenderer", tinselfit::jni::rendererNatives());
-    registerNatives(env, "AndroidJNI", tinselfit::jni::androidJniNatives());
-    return JNI_VERSION_1_4;
+    jint version = JNI_ERR;
+    tinselfit::runGuarded("JNI_OnLoad", [vm, &version] {
+        tinselfit::jni::useSystemLog();
+        // The host's own output and ours share the pipe; whole lines keep them readable.
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        tinselfit::jni::keepJavaVm(vm);
+        JNIEnv* env = tinselfit::jni::attachedEnv();
+        if (env == nullptr) {
+            return;
+        }
+        tinselfit::jni::keepHostClasses(env);
+        registerNatives(env, "EngineRenderer", tinselfit::jni::rendererNatives());
+        registerNatives(env, "AndroidJNI", tinselfit::jni::androidJniNatives());
+        version = JNI_VERSION_1_4;
+    });
+    return version;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/entry_points.h"
+#include "app/guarded_call.h"
 #include "java_strings.h"
 #include "java_vm.h"
 #include "jni_platform.h"
@@ -40,44 +41,48 @@ std::vector<TouchPoint> readTouches(JNIEnv* env, jintArray ids, jfloatArray xs, 
 }
 
 void JNICALL setFolders(JNIEnv* env, jclass, jstring resourceFolder, jstring writableFolder) {
-    setHostFolders(fromJavaString(env, resourceFolder), fromJavaString(env, writableFolder));
+    runGuarded("nativeSetFolders", [&] {
+        setHostFolders(fromJavaString(env, resourceFolder), fromJavaString(env, writableFolder));
+    });
 }
 
 void JNICALL init(JNIEnv*, jclass, jint width, jint height) {
-    preparePlatform(width, height);
-    nativeInit(width, height);
+    runGuarded("nativeInit", [&] {
+        preparePlatform(width, height);
+        nativeInit(width, height);
+    });
 }
 
 void JNICALL render(JNIEnv*, jclass, jfloat seconds) {
-    renderFrame(seconds);
+    runGuarded("nativeRender", [&] { renderFrame(seconds); });
 }
 
 void JNICALL touchesBegin(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    touchesBegan(readTouches(env, ids, xs, ys));
+    runGuarded("nativeTouchesBegin", [&] { touchesBegan(readTouches(env, ids, xs, ys)); });
 }
 
 void JNICALL touchesMove(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    touchesMoved(readTouches(env, ids, xs, ys));
+    runGuarded("nativeTouchesMove", [&] { touchesMoved(readTouches(env, ids, xs, ys)); });
 }
 
 void JNICALL touchesEnd(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    touchesEnded(readTouches(env, ids, xs, ys));
+    runGuarded("nativeTouchesEnd", [&] { touchesEnded(readTouches(env, ids, xs, ys)); });
 }
 
 void JNICALL touchesCancel(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    touchesCancelled(readTouches(env, ids, xs, ys));
+    runGuarded("nativeTouchesCancel", [&] { touchesCancelled(readTouches(env, ids, xs, ys)); });
 }
 
 void JNICALL keyBack(JNIEnv*, jclass) {
-    backKeyPressed();
+    runGuarded("nativeKeyBack", [&] { backKeyPressed(); });
 }
 
 void JNICALL onPause(JNIEnv*, jclass) {
-    enterBackground();
+    runGuarded("nativeOnPause", [&] { enterBackground(); });
 }
 
 void JNICALL onResume(JNIEnv*, jclass) {
-    enterForeground();
+    runGuarded("nativeOnResume", [&] { enterForeground(); });
 }
 
 const JNINativeMethod kMethods[] = {

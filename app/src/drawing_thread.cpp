@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/guarded_call.h"
 #include "engine/log.h"
 
 namespace tinselfit {
@@ -66,12 +67,14 @@ bool isDrawingThread() {
 }
 
 void runOnDrawingThread(std::function<void()> call) {
-    if (!call) {
-        return;
-    }
-    CallQueue& q = queue();
-    std::lock_guard lock(q.mutex);
-    q.calls.push_back({std::move(call), {}, nullptr});
+    runGuarded("runOnDrawingThread", [&call] {
+        if (!call) {
+            return;
+        }
+        CallQueue& q = queue();
+        std::lock_guard lock(q.mutex);
+        q.calls.push_back({std::move(call), {}, nullptr});
+    });
 }
 
 void queueTouchMoves(std::vector<TouchPoint> touches, MovesDelivery deliver) {
@@ -105,8 +108,9 @@ void runQueuedCalls() {
         due.swap(q.calls);
         q.waitingMoves = 0;
     }
+    // One call that fails takes none of the others with it.
     for (const QueuedCall& call : due) {
-        call.run();
+        runGuarded("a queued call", [&call] { call.run(); });
     }
 }
 

@@ -1,8 +1,10 @@
 #include "app/entry_points.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/game_lifetime.h"
+#include "app/guarded_call.h"
 #include "drawing_thread.h"
 #include "engine/director.h"
 #include "engine/key_value_store.h"
@@ -51,9 +53,16 @@ void deliverNow(const char* call, TouchDelivery deliver, const std::vector<Touch
     }
 }
 
+/// onDrawingThread for the entry point `entry`: neither queuing nor a call run at once lets an
+/// exception out (the queue guards each call it runs).
+template <class Call>
+void guardedOnDrawingThread(const char* entry, Call&& call) {
+    runGuarded(entry, [&call] { onDrawingThread(std::forward<Call>(call)); });
+}
+
 void deliverTouches(const char* call, TouchDelivery deliver,
                     const std::vector<TouchPoint>& touches) {
-    onDrawingThread([call, deliver, touches] { deliverNow(call, deliver, touches); });
+    guardedOnDrawingThread(call, [call, deliver, touches] { deliverNow(call, deliver, touches); });
 }
 
 void deliverMoves(const std::vector<TouchPoint>& touches) {
@@ -61,7 +70,7 @@ void deliverMoves(const std::vector<TouchPoint>& touches) {
 }
 
 void setAdColonyAvailable(const char* call, const char* message, bool available) {
-    onDrawingThread([call, message, available] {
+    guardedOnDrawingThread(call, [call, message, available] {
         engine::Engine* game = engineFor(call);
         if (game == nullptr) {
             return;
@@ -75,54 +84,63 @@ void setAdColonyAvailable(const char* call, const char* message, bool available)
 }  // namespace
 
 void configurePlatform(const PlatformSetup& setup) {
-    // Comes before the first nativeInit, so there is no drawing thread to wait for yet.
-    if (launchedEngine() != nullptr) {
-        engine::logf(engine::LogLevel::Warn, kTag,
-                     "configurePlatform after launch: the running game keeps its platform");
-        return;
-    }
-    gameProcess().setup = setup;
-    installHostBridge(setup.host);
-    setReproducibleRun(setup.reproducible);
+    runGuarded("configurePlatform", [&setup] {
+        // Comes before the first nativeInit, so there is no drawing thread to wait for yet.
+        if (launchedEngine() != nullptr) {
+            engine::logf(engine::LogLevel::Warn, kTag,
+                         "configurePlatform after launch: the running game keeps its platform");
+            return;
+        }
+        gameProcess().setup = setup;
+        installHostBridge(setup.host);
+        setReproducibleRun(setup.reproducible);
+    });
 }
 
 void nativeInit(int width, int height) {
-    claimDrawingThread();
-    onDrawingThread([width, height] {
-        if (launchedEngine() == nullptr) {
-            launch(width, height);
-        } else {
-            rebuildGraphics(width, height);
-        }
+    runGuarded("nativeInit", [width, height] {
+        claimDrawingThread();
+        onDrawingThread([width, height] {
+            if (launchedEngine() == nullptr) {
+                launch(width, height);
+            } else {
+                rebuildGraphics(width, height);
+            }
+        });
     });
 }
 
 void renderFrame(float seconds) {
-    if (!isDrawingThread()) {
-        engine::logf(engine::LogLevel::Warn, kTag, "renderFrame off the drawing thread: ignored");
-        return;
-    }
-    runQueuedCalls();
-    engine::Engine* game = launchedEngine();
-    if (game == nullptr) {
-        return;
-    }
-    if (!std::isfinite(seconds) || seconds < 0.0f) {
-        engine::logf(engine::LogLevel::Warn, kTag, "frame step %f is no time: stepping 0",
-                     static_cast<double>(seconds));
-        seconds = 0.0f;
-    }
-    game->director().frame(seconds);
-    if (game->hasStore()) {
-        // Values that found the file locked reach it as soon as it is free.
-        game->store().writeKept(seconds);
-    }
+    runGuarded("renderFrame", [seconds]() mutable {
+        if (!isDrawingThread()) {
+            engine::logf(engine::LogLevel::Warn, kTag,
+                         "renderFrame off the drawing thread: ignored");
+            return;
+        }
+        runQueuedCalls();
+        engine::Engine* game = launchedEngine();
+        if (game == nullptr) {
+            return;
+        }
+        if (!std::isfinite(seconds) || seconds < 0.0f) {
+            engine::logf(engine::LogLevel::Warn, kTag, "frame step %f is no time: stepping 0",
+                         static_cast<double>(seconds));
+            seconds = 0.0f;
+        }
+        game->director().frame(seconds);
+        if (game->hasStore()) {
+            // Values that found the file locked reach it as soon as it is free.
+            game->store().writeKept(seconds);
+        }
+    });
 }
 
 void callOnDrawingThread(std::function<void()> call) {
-    if (call) {
-        onDrawingThread(std::move(call));
-    }
+    runGuarded("callOnDrawingThread", [&call] {
+        if (call) {
+            onDrawingThread(std::move(call));
+        }
+    });
 }
 
 void touchesBegan(const std::vector<TouchPoint>& touches) {
@@ -130,7 +148,7 @@ void touchesBegan(const std::vector<TouchPoint>& touches) {
 }
 
 void touchesMoved(const std::vector<TouchPoint>& touches) {
-    queueTouchMoves(touches, &deliverMoves);
+    runGuarded("touchesMoved", [&touches] { queueTouchMoves(touches, &deliverMoves); });
 }
 
 void touchesEnded(const std::vector<TouchPoint>& touches) {
@@ -142,7 +160,7 @@ void touchesCancelled(const std::vector<TouchPoint>& touches) {
 }
 
 void backKeyPressed() {
-    onDrawingThread([] {
+    guardedOnDrawingThread("backKeyPressed", [] {
         if (engine::Engine* game = engineFor("backKeyPressed")) {
             game->director().backKey();
         }
@@ -150,7 +168,7 @@ void backKeyPressed() {
 }
 
 void enterBackground() {
-    onDrawingThread([] {
+    guardedOnDrawingThread("enterBackground", [] {
         if (engineFor("enterBackground") != nullptr) {
             gameProcess().application->enteredBackground();
         }
@@ -158,7 +176,7 @@ void enterBackground() {
 }
 
 void enterForeground() {
-    onDrawingThread([] {
+    guardedOnDrawingThread("enterForeground", [] {
         if (engineFor("enterForeground") != nullptr) {
             gameProcess().application->willEnterForeground();
         }
@@ -166,15 +184,17 @@ void enterForeground() {
 }
 
 void ScaleMyView(const std::string& text) {
-    onDrawingThread([text] {
-        if (engineFor("ScaleMyView") != nullptr) {
-            scaleViewFromHost(text);
-        }
+    runGuarded("ScaleMyView", [&text] {
+        onDrawingThread([text] {
+            if (engineFor("ScaleMyView") != nullptr) {
+                scaleViewFromHost(text);
+            }
+        });
     });
 }
 
 void saveShareCallback() {
-    onDrawingThread([] { gameLog("Sharing Done"); });
+    guardedOnDrawingThread("saveShareCallback", [] { gameLog("Sharing Done"); });
 }
 
 void isAdColonyAdAvailable() {
@@ -186,18 +206,20 @@ void AdColonyVideoShown() {
 }
 
 void endGame() {
-    GameProcess& process = gameProcess();
-    process.application.reset();
-    // The engine uninstalls itself once its scenes are gone.
-    process.engine.reset();
-    process.fallbackRenderer.reset();
-    process.fallbackAudio.reset();
-    process.fallbackMessageBox.reset();
-    process.setup = PlatformSetup{};
-    installHostBridge(nullptr);
-    setReproducibleRun(false);
-    releaseDrawingThread();
-    restoreGlobalsToLoadValues();
+    runGuarded("endGame", [] {
+        GameProcess& process = gameProcess();
+        process.application.reset();
+        // The engine uninstalls itself once its scenes are gone.
+        process.engine.reset();
+        process.fallbackRenderer.reset();
+        process.fallbackAudio.reset();
+        process.fallbackMessageBox.reset();
+        process.setup = PlatformSetup{};
+        installHostBridge(nullptr);
+        setReproducibleRun(false);
+        releaseDrawingThread();
+        restoreGlobalsToLoadValues();
+    });
 }
 
 }  // namespace tinselfit

@@ -91,5 +91,7 @@ int main(int argc, char** argv) {
         return report(run(parsed.options));
     } catch (const std::exception& error) {
         return report(RunOutcome::failure(std::string("stopped: ") + error.what()));
+    } catch (...) {
+        return report(RunOutcome::failure("stopped: an exception of unknown type"));
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/action.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
+#include "updating_pass.h"
 
 namespace engine {
 
@@ -96,7 +97,7 @@ void ActionManager::update(float dt) {
     if (updating_) {
         return;
     }
-    updating_ = true;
+    const UpdatingPass pass(updating_);
     // Actions started by call-backs during this pass begin with the next frame.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -110,7 +111,7 @@ void ActionManager::update(float dt) {
             markRemoved(entries_[i]);
         }
     }
-    updating_ = false;
+    pass.end();
     compact();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/node.h"
 #include "time_tolerance.h"
+#include "updating_pass.h"
 
 namespace engine {
 
@@ -87,7 +88,7 @@ void Scheduler::update(float dt) {
     if (updating_) {
         return;
     }
-    updating_ = true;
+    const UpdatingPass pass(updating_);
     // Entries added by call-backs during this pass start counting with the next frame.
     const std::size_t updaterCount = updaters_.size();
     for (std::size_t i = 0; i < updaterCount; ++i) {
@@ -110,7 +111,7 @@ void Scheduler::update(float dt) {
             }
         }
     }
-    updating_ = false;
+    pass.end();
     compact();
 }
 

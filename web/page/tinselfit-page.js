@@ -548,7 +548,8 @@
   if (params.has('demo')) {
     args.push('--demo');
   } else if (params.has('script')) {
-    args.push('--script', '/script.txt');
+    // Its messages name it as the address it was given, as the runner names its file.
+    args.push('--script', '/script.txt', '--script-name', params.get('script'));
   }
   if (params.has('frame-times')) {
     args.push('--frame-times');

@@ -2,7 +2,8 @@
 // the writable folder from the browser's database, and then runs main with one of:
 //   (nothing)        the player plays with pointer, touch and keys;
 //   --demo           the built-in demo plays;
-//   --script PATH    the script at PATH in the page's file system plays.
+//   --script PATH [--script-name NAME]
+//                    the script at PATH in the page's file system plays; messages call it NAME.
 // Scripted runs play in the headless runner's fixed steps, as fast as the page allows, and
 // report their end to the page, which shows it in the title.
 #include <emscripten.h>
@@ -12,9 +13,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/entry_points.h"
+#include "app/guarded_call.h"
 #include "demo_script.h"
 #include "engine/log.h"
 #include "frame_clock.h"
@@ -45,7 +48,33 @@ Page& page() {
     return instance;
 }
 
-void tick() {
+/// Ends the page's game after an exception reached one of its entry points: the frames stop
+/// and the page is told, in the desktop runner's words, what stopped it.
+void stopAfter(const char* entry, const char* what) {
+    emscripten_cancel_main_loop();
+    tinselfit::logEscapedException(entry, what);
+    tinselfit_page_finished((std::string("stopped: ") + what).c_str());
+}
+
+/// Runs `call` for `entry`; an exception it lets out stops the game (stopAfter). False then.
+template <class Call>
+bool runOrStop(const char* entry, Call&& call) noexcept {
+    try {
+        try {
+            std::forward<Call>(call)();
+            return true;
+        } catch (const std::exception& error) {
+            stopAfter(entry, error.what());
+        } catch (...) {
+            stopAfter(entry, "an exception of unknown type");
+        }
+    } catch (...) {
+        // Not even the page could be told (no memory left); the frames have stopped.
+    }
+    return false;
+}
+
+void tickOnce() {
     Page& p = page();
     if (p.script) {
         p.script->advance(*p.session);
@@ -58,6 +87,10 @@ void tick() {
     for (int frames = p.clock.framesDue(emscripten_get_now()); frames > 0; --frames) {
         p.session->frame();
     }
+}
+
+void tick() {
+    runOrStop("the page's frame", tickOnce);
 }
 
 /// The script to play, if any, as its text and its name; false with the page told why when it
@@ -76,7 +109,9 @@ bool scriptToPlay(int argc, char** argv, std::optional<std::string>& text, std::
                 tinselfit_page_finished(why.c_str());
                 return false;
             }
-            name = argv[i + 1];
+            // Messages name the script as the page was given it, as the runner names its file.
+            name = i + 3 < argc && std::strcmp(argv[i + 2], "--script-name") == 0 ? argv[i + 3]
+                                                                                  : argv[i + 1];
             return true;
         }
     }
@@ -97,67 +132,79 @@ bool hasFlag(int argc, char** argv, const char* flag) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void tinselfit_web_pointer(int phase, int id, float x, float y) {
-    Page& p = page();
-    if (!p.session || p.script) {
-        return;
-    }
-    const desktop::SurfaceSize view = p.session->surfaceSize();
-    const std::vector<tinselfit::TouchPoint> touch{
-        {id, x * static_cast<float>(view.width), y * static_cast<float>(view.height)}};
-    switch (phase) {
-        case 0:
-            tinselfit::touchesBegan(touch);
+    tinselfit::runGuarded("tinselfit_web_pointer", [&] {
+        Page& p = page();
+        if (!p.session || p.script) {
             return;
-        case 1:
-            tinselfit::touchesMoved(touch);
-            return;
-        case 2:
-            tinselfit::touchesEnded(touch);
-            return;
-        default:
-            tinselfit::touchesCancelled(touch);
-            return;
-    }
+        }
+        const desktop::SurfaceSize view = p.session->surfaceSize();
+        const std::vector<tinselfit::TouchPoint> touch{
+            {id, x * static_cast<float>(view.width), y * static_cast<float>(view.height)}};
+        switch (phase) {
+            case 0:
+                tinselfit::touchesBegan(touch);
+                return;
+            case 1:
+                tinselfit::touchesMoved(touch);
+                return;
+            case 2:
+                tinselfit::touchesEnded(touch);
+                return;
+            default:
+                tinselfit::touchesCancelled(touch);
+                return;
+        }
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void tinselfit_web_back() {
-    Page& p = page();
-    if (p.session && !p.script) {
-        p.session->backKey();
-    }
+    tinselfit::runGuarded("tinselfit_web_back", [&] {
+        Page& p = page();
+        if (p.session && !p.script) {
+            p.session->backKey();
+        }
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void tinselfit_web_visibility(int visible) {
-    Page& p = page();
-    if (!p.session || p.script || (visible != 0) != p.session->paused()) {
-        return;
-    }
-    if (visible != 0) {
-        p.session->resume();
-    } else {
-        p.session->pause();
-    }
+    tinselfit::runGuarded("tinselfit_web_visibility", [&] {
+        Page& p = page();
+        if (!p.session || p.script || (visible != 0) != p.session->paused()) {
+            return;
+        }
+        if (visible != 0) {
+            p.session->resume();
+        } else {
+            p.session->pause();
+        }
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void tinselfit_web_resize(int width, int height) {
-    Page& p = page();
-    if (p.session) {
-        p.session->resizeDrawable(width, height);
-    }
+    tinselfit::runGuarded("tinselfit_web_resize", [&] {
+        Page& p = page();
+        if (p.session) {
+            p.session->resizeDrawable(width, height);
+        }
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void tinselfit_web_context_lost() {
-    Page& p = page();
-    if (p.session) {
-        p.session->contextLost();
-    }
+    tinselfit::runGuarded("tinselfit_web_context_lost", [&] {
+        Page& p = page();
+        if (p.session) {
+            p.session->contextLost();
+        }
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void tinselfit_web_context_restored() {
-    Page& p = page();
-    if (p.session) {
-        p.session->contextRestored();
-    }
+    tinselfit::runGuarded("tinselfit_web_context_restored", [&] {
+        Page& p = page();
+        if (p.session) {
+            p.session->contextRestored();
+        }
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void tinselfit_web_share_done() {
@@ -166,26 +213,27 @@ EMSCRIPTEN_KEEPALIVE void tinselfit_web_share_done() {
 
 }  // extern "C"
 
-int main(int argc, char** argv) {
+/// The game's start: false when it cannot start, the page told why.
+bool start(int argc, char** argv) {
     Page& p = page();
     engine::setLogSink(&p.log);
     std::optional<std::string> scriptText;
     std::string scriptName;
     if (!scriptToPlay(argc, argv, scriptText, scriptName)) {
-        return 1;
+        return false;
     }
     std::optional<desktop::ParsedScript> parsed;
     if (scriptText) {
         parsed = desktop::parseScript(*scriptText, scriptName);
         if (parsed->error) {
             tinselfit_page_finished(parsed->error->text().c_str());
-            return 1;
+            return false;
         }
     }
     p.context = web::WebGlContext::create(kCanvas);
     if (!p.context) {
         tinselfit_page_no_webgl("this browser gives the page no WebGL");
-        return 1;
+        return false;
     }
     p.session = std::make_unique<web::WebSession>(*p.context, kPackFolder, kDataFolder);
     if (parsed) {
@@ -194,5 +242,11 @@ int main(int argc, char** argv) {
     }
     p.session->start(parsed.has_value());
     emscripten_set_main_loop(tick, 0, false);
-    return 0;
+    return true;
+}
+
+int main(int argc, char** argv) {
+    bool started = false;
+    const bool ran = runOrStop("main", [&] { started = start(argc, argv); });
+    return ran && started ? 0 : 1;
 }

@@ -3,8 +3,9 @@
 
 Plays the built-in demo in the page and compares its shots with the native headless runner's
 shots of the same demo; reloads the page and checks that the writable folder survived in the
-browser's database; plays with a corrupt picture in the pack; starts without WebGL. Prints the
-sizes, the time to the first frame and the busiest dress-up frame's time, web against native.
+browser's database; plays with a corrupt picture in the pack and a malformed script; starts
+without WebGL. Prints the sizes, the time to the first frame and the busiest dress-up frame's
+time, web against native.
 
     browser_test.py --web build-web --native build/bin/tinselfit [--keep DIR]
 """
@@ -42,6 +43,9 @@ FINISHED_CLOTH = 'cloth_pass_dressup.png'
 SHARE_PICTURE = 'Image_Save.png'
 # Written into the store at every launch.
 STORE_KEY_AT_LAUNCH = 'tinselfit:Scale_Ratio'
+# A script whose second line is malformed, as the page and the runner are given it (the runner
+# from this folder's parent).
+BAD_SCRIPT = 'test/bad.script'
 # A picture on the splash screen, corrupted in the pack served for the bad-input run.
 CORRUPTED_PICTURE = 'splash_pomvale_portarit.png'
 PLACEHOLDER_MAGENTA = (255, 0, 255)
@@ -474,6 +478,20 @@ def main():
     checks.check('a new browser profile starts with an empty store',
                  end is not None and end['storeAtStart'] == {} and STORE_KEY_AT_LAUNCH in
                  end['store'], '' if end is None else str(end['storeAtStart']))
+
+    # A malformed script: the page ends with the native runner's message, word for word.
+    native_bad = subprocess.run([options.native, '--headless', '--script', BAD_SCRIPT,
+                                 '--data', os.path.join(work, 'native-bad-data')],
+                                cwd=os.path.dirname(TEST_DIR), stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+    runner_message = native_bad.stderr.strip()
+    end, _ = run_page(chromium, os.path.join(work, 'profile-bad-script'),
+                      base + 'index.html?script=' + BAD_SCRIPT + '&report', reports)
+    page_message = 'no report' if end is None else end['error']
+    checks.check('a malformed script ends the page with the runner\'s message',
+                 native_bad.returncode == 2 and page_message == runner_message,
+                 'page: %r, runner (exit %d): %r' % (page_message, native_bad.returncode,
+                                                     runner_message))
 
     # The player's own game, with a real mouse, fingers and keys.
     play_with_pointer_and_keys(chromium, os.path.join(work, 'profile-play'),
