@@ -24,6 +24,8 @@ constexpr const char* kApplySound = "dress apply sound.mp3";
 constexpr const char* kDefaultSuitPicture = "tinselfit_cloth_ipad (1).png";
 constexpr const char* kSparkleDescription = "dressuppartical.plist";
 constexpr const char* kBackgroundButtonPicture = "background-button.png";
+/// Posted after the graphics device has been rebuilt, before the next frame.
+constexpr const char* kGraphicsRebuiltNotification = "event_come_to_foreground";
 
 // Design points and z values, in the order the scene is built.
 constexpr engine::Vec2 kCharacterPoint{369.0f, 498.0f};
@@ -113,35 +115,62 @@ void Dreesupview::buildWornSprites() {
     }
 }
 
-std::unique_ptr<engine::Sprite> Dreesupview::makeWorkshopSuit() const {
-    std::unique_ptr<engine::Sprite> suit;
-    if (cloth_pass == 1) {
-        engine::Engine& engine = engine::Engine::current();
-        const std::string path = engine.files().writablePath() + kFinishedClothFile;
-        // Waits for the texture step's write. A failed one leaves an older file or none: the
-        // default suit is worn rather than a stale cloth. Decoded afresh every visit and kept
-        // out of the picture cache, so that a cloth saved since an earlier visit is never
-        // hidden by that visit's picture. Once drawn it lives in the device's copy alone, read
-        // from the file again after a context loss.
-        std::optional<engine::Image> cloth;
-        if (engine::waitForPictureWrite(path)) {
-            cloth = engine::decodePngFile(path);
-        }
-        if (cloth && !cloth->empty()) {
-            suit = std::make_unique<engine::Sprite>(
-                std::make_shared<const engine::Texture>(path, path, std::move(*cloth)));
-            engine.textures().removeUnused();
-        } else {
-            engine::logf(engine::LogLevel::Warn, kGameLogTag,
-                         "cannot read the finished cloth %s: wearing the default suit",
-                         path.c_str());
-        }
-    }
-    if (!suit) {
-        suit = engine::Sprite::create(kDefaultSuitPicture);
-    }
+std::unique_ptr<engine::Sprite> Dreesupview::makeWorkshopSuit() {
+    engine::TexturePtr cloth = cloth_pass == 1 ? readFinishedCloth() : nullptr;
+    wearsFinishedCloth_ = cloth != nullptr;
+    std::unique_ptr<engine::Sprite> suit = cloth
+                                               ? std::make_unique<engine::Sprite>(std::move(cloth))
+                                               : engine::Sprite::create(kDefaultSuitPicture);
     suit->setPosition(designPoint(kWorkshopSuitPoint.x, kWorkshopSuitPoint.y));
     return suit;
+}
+
+engine::TexturePtr Dreesupview::readFinishedCloth() {
+    engine::Engine& engine = engine::Engine::current();
+    const std::string path = engine.files().writablePath() + kFinishedClothFile;
+    // Waits for the texture step's write. A failed one leaves an older file or none: the
+    // default suit is worn rather than a stale cloth. Decoded afresh every visit and kept out of
+    // the picture cache, so that a cloth saved since an earlier visit is never hidden by that
+    // visit's picture. Once drawn it lives in the device's copy alone.
+    std::optional<engine::Image> cloth;
+    if (engine::waitForPictureWrite(path)) {
+        cloth = engine::decodePngFile(path);
+    }
+    if (!cloth || cloth->empty()) {
+        engine::logf(engine::LogLevel::Warn, kGameLogTag,
+                     "cannot read the finished cloth %s: wearing the default suit", path.c_str());
+        return nullptr;
+    }
+    engine.textures().removeUnused();
+    return std::make_shared<const engine::Texture>(path, path, std::move(*cloth));
+}
+
+void Dreesupview::onEnter() {
+    SceneFrame::onEnter();
+    engine::Engine::current().notifications().addObserver(
+        this, kGraphicsRebuiltNotification, [this](void*) { wearFinishedClothAgain(); });
+}
+
+void Dreesupview::onExit() {
+    engine::Engine::current().notifications().removeObserver(this, kGraphicsRebuiltNotification);
+    SceneFrame::onExit();
+}
+
+void Dreesupview::wearFinishedClothAgain() {
+    // Hidden for good once a catalogue suit has landed: never drawn, never read again.
+    if (!wearsFinishedCloth_ || !workshopSuit_->isVisible()) {
+        return;
+    }
+    // The device's copy went with the lost context. Read now, before any frame draws it, a
+    // cloth that can no longer be read is swapped for the default suit, as on a first read,
+    // rather than drawn as a placeholder stretched over the whole scene.
+    engine::TexturePtr cloth = readFinishedCloth();
+    wearsFinishedCloth_ = cloth != nullptr;
+    if (!cloth) {
+        cloth = engine::Engine::current().textures().get(kDefaultSuitPicture);
+    }
+    workshopSuit_->setContentSize(cloth->size());
+    workshopSuit_->setTexture(std::move(cloth));
 }
 
 void Dreesupview::buildCategoryPanel() {

@@ -69,7 +69,16 @@ class Dreesupview final : public SceneFrame<Dreesupview> {
     void build() override;
     void touchBegan() override;
 
-    std::unique_ptr<engine::Sprite> makeWorkshopSuit() const;
+    void onEnter() override;
+    void onExit() override;
+
+    /// The finished cloth where cloth_pass says there is one, else the default suit.
+    std::unique_ptr<engine::Sprite> makeWorkshopSuit();
+    /// The finished cloth's picture; nullptr (logged) when its file cannot be read.
+    static engine::TexturePtr readFinishedCloth();
+    /// After the graphics device was rebuilt: the finished cloth read again from its file, or the
+    /// default suit in its place when it can no longer be read.
+    void wearFinishedClothAgain();
     void buildWornSprites();
     void buildCategoryPanel();
     void buildItemStrip(engine::Sprite* panel, engine::Sprite* closeControl);
@@ -107,6 +116,7 @@ class Dreesupview final : public SceneFrame<Dreesupview> {
     ItemStrip strip_;
     /// Shows the finished cloth (or the default suit) until the first suit landing.
     engine::Sprite* workshopSuit_ = nullptr;
+    bool wearsFinishedCloth_ = false;
     /// Per category (code - 1); the suit's is the catalogue suit.
     std::array<engine::Sprite*, kCategoryCount> wornSprites_{};
     std::array<engine::Sprite*, kCategoryCount> flyingItems_{};

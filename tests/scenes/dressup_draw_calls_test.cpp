@@ -8,10 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/game_lifetime.h"
 #include "dressup_support.h"
-#include "engine/egl_headless_context.h"
-#include "engine/gles2_renderer.h"
 #include "scenes/scene_table.h"
 #include "shell/globals.h"
 
@@ -23,20 +20,16 @@ constexpr std::size_t kMostDrawCalls = 8;
 
 /// The dress-up scene drawn by the GLES 2.0 renderer on a headless EGL context, with the real
 /// resource pack.
-class DressUpOnGles2 : public DressUpFixture {
+class DressUpOnGles2 : public DressUpOnGles2Fixture {
   protected:
     void SetUp() override {
-        context = engine::EglHeadlessContext::create(768, 1024);
-        if (context == nullptr) {
-            GTEST_SKIP() << "no GLES 2.0 context on this machine";
+        DressUpOnGles2Fixture::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        gles2 = std::make_unique<engine::Gles2Renderer>(*context);
-        startWith(*gles2, {resourceFolder.string()});
         cloth_pass = 0;
         show(makeScene("Dreesupview"));
     }
-    // The game goes before the renderer and its context.
-    void TearDown() override { endGame(); }
 
     /// The most draw calls of any frame over `duration`.
     std::size_t mostDrawCallsOver(float duration) {
@@ -47,9 +40,6 @@ class DressUpOnGles2 : public DressUpFixture {
         }
         return most;
     }
-
-    std::unique_ptr<engine::EglHeadlessContext> context;
-    std::unique_ptr<engine::Gles2Renderer> gles2;
 };
 
 // The scene's many pictures (an animated backdrop, the character and what it wears, the panels

@@ -1,9 +1,12 @@
 #include "dressup_support.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <filesystem>
 #include <set>
 
+#include "app/game_lifetime.h"
 #include "engine/image.h"
 #include "engine/renderer.h"
 #include "scenes/scene_table.h"
@@ -177,6 +180,19 @@ void DressUpFixture::writeFinishedCloth(engine::Color4B colour) const {
         }
     }
     ASSERT_TRUE(engine::writePngFileAtomic(cloth, finishedClothPath().string()));
+}
+
+void DressUpOnGles2Fixture::SetUp() {
+    context = engine::EglHeadlessContext::create(768, 1024);
+    if (context == nullptr) {
+        GTEST_SKIP() << "no GLES 2.0 context on this machine";
+    }
+    gles2 = std::make_unique<engine::Gles2Renderer>(*context);
+    startWith(*gles2, {resourceFolder.string()});
+}
+
+void DressUpOnGles2Fixture::TearDown() {
+    endGame();
 }
 
 }  // namespace tinselfit::testing

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/egl_headless_context.h"
 #include "engine/geometry.h"
+#include "engine/gles2_renderer.h"
 #include "engine/particle_system.h"
 #include "workshop_second_support.h"
 
@@ -93,6 +96,18 @@ class DressUpFixture : public WorkshopSecondFixture {
 
     /// Every log line of the last openDressUp.
     std::vector<std::string> setUpLines;
+};
+
+/// The game drawn by the GLES 2.0 renderer on a headless 768 x 1024 EGL context, with the real
+/// resource pack; skipped where the machine has no such context.
+class DressUpOnGles2Fixture : public DressUpFixture {
+  protected:
+    void SetUp() override;
+    // The game goes before the renderer and its context.
+    void TearDown() override;
+
+    std::unique_ptr<engine::EglHeadlessContext> context;
+    std::unique_ptr<engine::Gles2Renderer> gles2;
 };
 
 }  // namespace tinselfit::testing
