@@ -98,18 +98,21 @@ class DecodingWorkers {
     DecodingWorkers(const DecodingWorkers&) = delete;
     DecodingWorkers& operator=(const DecodingWorkers&) = delete;
 
-    PictureDecoding decode(PictureBytesRead read, std::size_t bytes) {
+    PictureDecoding decode(PictureBytesRead read, PictureSize placed) {
         if (threads_.empty()) {
             return {std::async(std::launch::deferred,
-                               [read = std::move(read)] {
-                                   return DecodedPicture{decodePictureBytes(read()), {}};
+                               [read = std::move(read), placed] {
+                                   return decodePlacedPicture(read(), placed);
                                }),
                     0};
         }
+        const std::size_t bytes = static_cast<std::size_t>(placed.width) * placed.height * 4;
         // The share exists before the decode starts, so that a decode that throws gives it back.
-        Task task{std::packaged_task<DecodedPicture()>([read = std::move(read), bytes] {
+        Task task{std::packaged_task<DecodedPicture()>([read = std::move(read), placed, bytes] {
                       DecodeBudgetShare share(bytes);
-                      return DecodedPicture{decodePictureBytes(read()), std::move(share)};
+                      DecodedPicture decoded = decodePlacedPicture(read(), placed);
+                      decoded.share = std::move(share);
+                      return decoded;
                   }),
                   bytes};
         PictureDecoding result{task.run.get_future(), 0};
@@ -180,8 +183,20 @@ DecodeBudgetShare::~DecodeBudgetShare() {
     }
 }
 
-PictureDecoding decodePictureOnWorker(PictureBytesRead read, std::size_t bytes) {
-    return workers().decode(std::move(read), bytes);
+DecodedPicture decodePlacedPicture(const ResourceBytes& read, PictureSize placed) {
+    DecodedPicture decoded;
+    if (const std::optional<PictureSize> found =
+            read.ok() ? pngHeaderSize(read.bytes) : std::nullopt;
+        found && (found->width != placed.width || found->height != placed.height)) {
+        decoded.otherSize = found;
+        return decoded;
+    }
+    decoded.image = decodePictureBytes(read);
+    return decoded;
+}
+
+PictureDecoding decodePictureOnWorker(PictureBytesRead read, PictureSize placed) {
+    return workers().decode(std::move(read), placed);
 }
 
 DecodedPicture collectDecode(PictureDecoding& decoding) {

@@ -46,16 +46,16 @@ const Image& Texture::pixels() const {
         return pixels_;
     }
     if (decoding_.valid()) {
-        std::optional<Image> decoded;
+        DecodedPicture decoded;
         try {
-            decoded = std::move(collectDecode(decoding_).image);
+            decoded = collectDecode(decoding_);
         } catch (const std::future_error&) {
             // The decoding worker went away with the process's end.
         }
         decoding_ = {};
         settle(std::move(decoded));
     } else {
-        settle(decodePictureBytes(bytesRead()()));
+        settle(decodePlacedPicture(bytesRead()(), {width_, height_}));
     }
     return pixels_;
 }
@@ -64,14 +64,19 @@ PictureBytesRead Texture::bytesRead() const {
     return resources_ ? pictureBytesRead(resources_, path_) : pictureFileRead(path_);
 }
 
-void Texture::settle(std::optional<Image> decoded) const {
+void Texture::settle(DecodedPicture decoded) const {
     havePixels_ = true;
-    if (decoded && !decoded->empty()) {
-        pixels_ = std::move(*decoded);
+    if (decoded.image && !decoded.image->empty()) {
+        pixels_ = std::move(*decoded.image);
         decodedOnce_ = true;
         return;
     }
-    if (!placeholder_) {
+    if (!placeholder_ && decoded.otherSize) {
+        logf(LogLevel::Warn, "engine",
+             "picture %s is %d x %d now, not the %d x %d it was placed at: showing a placeholder",
+             quotedForLog(name_, kLoggedNameBytes).c_str(), decoded.otherSize->width,
+             decoded.otherSize->height, width_, height_);
+    } else if (!placeholder_) {
         logf(LogLevel::Warn, "engine", "cannot load picture %s: showing a placeholder",
              quotedForLog(name_, kLoggedNameBytes).c_str());
     }
@@ -101,7 +106,7 @@ void Texture::decodeAhead() const {
     if (path_.empty() || havePixels_ || decoding_.valid()) {
         return;
     }
-    decoding_ = decodePictureOnWorker(bytesRead(), static_cast<std::size_t>(width_) * height_ * 4);
+    decoding_ = decodePictureOnWorker(bytesRead(), {width_, height_});
 }
 
 bool Texture::isPlaceholder() const {

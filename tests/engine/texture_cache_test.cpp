@@ -154,6 +154,45 @@ TEST_F(TextureCacheTest, APictureCutOffAfterItsHeaderShowsThePlaceholderWithOneW
     EXPECT_EQ(warningsNaming("cut.png"), 1);
 }
 
+// A picture is placed, and its decode budgeted, at the size its header gave when it was asked
+// for. A file replaced since by a picture of another size is not decoded: it shows the
+// placeholder with one warning, decoded on a worker or on the drawing thread alike.
+TEST_F(TextureCacheTest, APictureReplacedByOneOfAnotherSizeShowsThePlaceholderUndecoded) {
+    const struct {
+        const char* name;
+        int width;
+        int height;
+        bool onAWorker;
+    } cases[] = {
+        {"larger_on_a_worker", 1500, 1400, true},
+        {"larger_when_drawn", 1500, 1400, false},
+        {"smaller_when_drawn", 20, 10, false},
+        {"as_wide_but_taller_on_a_worker", 40, 31, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = std::string(c.name) + ".png";
+        writePicture(name, 40, 30, {255, 0, 0, 255});
+        const TexturePtr picture = cache().get(name);
+        writePicture(name, c.width, c.height, {0, 0, 255, 255});
+        log.clear();
+
+        if (c.onAWorker) {
+            picture->decodeAhead();
+        }
+        const Image& shown = picture->pixels();
+
+        EXPECT_EQ(picture->size(), (Size{40.0f, 30.0f}));
+        EXPECT_TRUE(picture->isPlaceholder());
+        EXPECT_TRUE(shown.rgba == placeholderImage().rgba);
+        EXPECT_EQ(log.lines(),
+                  std::vector<std::string>{
+                      "W/engine: picture \"" + name + "\" is " + std::to_string(c.width) + " x " +
+                      std::to_string(c.height) +
+                      " now, not the 40 x 30 it was placed at: showing a placeholder"});
+    }
+}
+
 TEST_F(TextureCacheTest, EmptyingTheCacheLeavesLiveSpritesShowingTheirPictures) {
     writePicture("tree.png", 4, 4, {0, 255, 0, 255});
     auto scene = std::make_unique<Scene>();

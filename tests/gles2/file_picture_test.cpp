@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/files.h"
+#include "engine/log.h"
 #include "engine/texture_cache.h"
 #include "gl_test_support.h"
 
@@ -319,6 +320,35 @@ TEST_F(FilePicture, APictureDecodedFromItsFileIsNotHeldTwiceAndSurvivesAContextL
     EXPECT_LT(heldKilobytes(), beforeUpload + kPixelKilobytes / 2);
     loseAndRebuild();
     EXPECT_EQ(corners(drawFrame(*renderer, quads)), expected);
+}
+
+// A thumbnail replaced by a far larger picture after its header was read is neither decoded
+// nor uploaded at its new size: it shows the placeholder at its place, with one warning.
+TEST_F(FilePicture, APictureReplacedByALargerOneIsNotUploadedAtItsNewSize) {
+    constexpr int kSide = 2048;
+    constexpr long kLargerKilobytes = long{kSide} * kSide * 4 / 1024;
+    engine::CapturingLogSink log;
+    engine::ScopedLogSink scoped(log);
+    writePicture("thumb.png", solidTexture(kRed, 180, 170));
+    writePicture("other.png", solidTexture(kGreen, 180, 170));
+    const engine::Files resources({folder.string()}, (folder / "data").string());
+    engine::TextureCache cache(resources);
+    const TexturePtr thumb = cache.get("thumb.png");
+    const TexturePtr other = cache.get("other.png");
+    writePicture("thumb.png", solidTexture(kBlue, kSide, kSide));
+    // The other thumbnail makes the page that small pictures share.
+    drawFrame(*renderer, {rectQuad(other, {{400, 100}, {180, 170}})});
+    const long beforeDrawing = heldKilobytes();
+
+    const Image frame = drawFrame(*renderer, {rectQuad(other, {{400, 100}, {180, 170}}),
+                                              rectQuad(thumb, {{100, 100}, {180, 170}})});
+
+    EXPECT_LT(heldKilobytes(), beforeDrawing + kLargerKilobytes / 4);
+    const engine::Image placeholder = engine::placeholderImage();
+    EXPECT_THAT(pixelAtDesign(frame, {104, 104}), ColorNear(placeholder.pixel(0, 63), 0));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{
+                               "W/engine: picture \"thumb.png\" is 2048 x 2048 now, not the 180 x "
+                               "170 it was placed at: showing a placeholder"});
 }
 
 // A frame about to draw many new pictures has them all decoded on the workers, but their

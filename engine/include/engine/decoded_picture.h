@@ -31,6 +31,9 @@ class DecodeBudgetShare {
 struct DecodedPicture {
     std::optional<Image> image;
     DecodeBudgetShare share;
+    /// The size the file's header gives when it is not the size the picture was placed at: the
+    /// file was replaced since, and it was not decoded.
+    std::optional<PictureSize> otherSize;
 };
 
 /// A decode under way: its result, and its place in the workers' queue.

@@ -25,10 +25,11 @@ class Texture {
     /// Pixels made in memory, kept for the picture's life.
     Texture(std::string name, Image pixels, bool placeholder = false);
     /// Pixels already decoded from the picture file `path`: let go of once uploaded, as any
-    /// picture read from a file, and read from the file again if ever needed.
+    /// picture read from a file, and read from the file again if ever needed (at their size).
     Texture(std::string name, std::string path, Image decoded);
     /// The picture `name` of the pack `resources`, `width` x `height` as its header says, not
-    /// decoded yet. A decode that fails shows the placeholder's pixels, with one warning.
+    /// decoded yet. A decode that fails shows the placeholder's pixels, with one warning; so does
+    /// a file whose header gives another size by then, which is not decoded.
     Texture(std::string name, std::shared_ptr<const ResourceSource> resources, int width,
             int height);
 
@@ -67,7 +68,7 @@ class Texture {
     /// How its bytes are read for a decode.
     std::function<ResourceBytes()> bytesRead() const;
     /// Takes the decoded pixels, or the placeholder's with a warning.
-    void settle(std::optional<Image> decoded) const;
+    void settle(DecodedPicture decoded) const;
 
     std::string name_;
     /// Where the picture is read again from: the name in `resources_`, else a file's path;
