@@ -43,7 +43,7 @@ RunOutcome runDemo(const Options& options, RunFolders folders) {
     }
     const ParsedScript parsed = parseScript(demoScriptText(), kDemoScriptName);
     if (parsed.error) {
-        return {kExitMalformedScript, parsed.error->text()};
+        return RunOutcome::malformedScript(parsed.error->text());
     }
     if (std::string missing = missingResourcePack(folders.resources); !missing.empty()) {
         return RunOutcome::failure(missing);

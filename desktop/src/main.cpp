@@ -36,7 +36,7 @@ RunOutcome runScriptFile(const Options& options, RunFolders folders) {
     }
     const ParsedScript parsed = parseScript(*text, options.scriptFile);
     if (parsed.error) {
-        return {kExitMalformedScript, parsed.error->text()};
+        return RunOutcome::malformedScript(parsed.error->text());
     }
     if (std::string missing = missingResourcePack(folders.resources); !missing.empty()) {
         return RunOutcome::failure(missing);
@@ -60,12 +60,17 @@ RunOutcome run(const Options& options) {
     if (std::optional<RunOutcome> windowed = runWindow(options, folders)) {
         return *windowed;
     }
+    if (!options.recordFile.empty()) {
+        return RunOutcome::refused(
+            "--record records a session in the window, and there is no display to open one on: "
+            "run it on a desktop, or play a script with --headless --script FILE");
+    }
     std::printf("No display: playing the headless demo instead of the window.\n");
     return runDemo(options, folders);
 }
 
 int report(const RunOutcome& outcome) {
-    if (outcome.status == kExitMalformedScript) {
+    if (outcome.located) {
         std::fprintf(stderr, "%s\n", outcome.why.c_str());
     } else if (outcome.status != kExitDone) {
         std::fprintf(stderr, "tinselfit: %s\n", outcome.why.c_str());
@@ -81,7 +86,7 @@ int main(int argc, char** argv) {
     returnFreedPicturesToTheSystem();
     const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        return report(RunOutcome::failure(parsed.error));
+        return report(RunOutcome::refused(parsed.error));
     }
     if (parsed.options.help) {
         std::printf("%s", usageText().c_str());

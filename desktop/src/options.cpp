@@ -73,6 +73,9 @@ std::string checkCombination(const Options& options) {
     if (!options.recordFile.empty() && options.headless) {
         return "--record records a session in the window; a headless run plays a script";
     }
+    if (!options.frameTimesFile.empty() && !options.headless) {
+        return "--frame-times writes a headless run's frame times: add --headless";
+    }
     return {};
 }
 
@@ -120,11 +123,13 @@ std::string usageText() {
            "  --data DIR          the writable folder (default: the user's data folder)\n"
            "  --resources DIR     the resource pack (default: the one beside the executable)\n"
            "  --log FILE          write the log there instead of to stderr\n"
-           "  --record FILE       write the window session as a script that replays it\n"
+           "  --record FILE       write the window session as a script that replays it (needs\n"
+           "                      a display)\n"
            "  --frame-times FILE  headless: write each frame's milliseconds there, one a line\n"
            "  --help              print this and exit\n"
            "\n"
-           "Exit status: 0 done, 2 malformed script (FILE:LINE: message), 1 any other failure.\n";
+           "Exit status: 0 done; 2 nothing played: a command line that cannot be honoured, or a\n"
+           "malformed script (FILE:LINE: message); 1 any other failure.\n";
 }
 
 }  // namespace desktop

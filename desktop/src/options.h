@@ -11,7 +11,7 @@ namespace desktop {
 /// The command line. Empty strings mean "not given": the defaults are resolved at start-up.
 struct Options {
     bool help = false;
-    /// Without a display the window mode falls back to the demo.
+    /// Without a display the window mode falls back to the demo, unless it is to be recorded.
     bool headless = false;
     /// Headless only; without it a headless run plays the built-in demo.
     std::string scriptFile;

@@ -83,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "'20000x20000'"},
         Refused{{"--script", "a"}, "--script plays without a window: add --headless"},
         Refused{{"--headless", "--record", "r"},
-                "--record records a session in the window; a headless run plays a script"}),
+                "--record records a session in the window; a headless run plays a script"},
+        Refused{{"--frame-times", "t"},
+                "--frame-times writes a headless run's frame times: add --headless"}),
     [](const testing::TestParamInfo<Refused>& c) {
         return readableTestName(c.param.commandLine());
     });

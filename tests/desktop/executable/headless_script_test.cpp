@@ -191,7 +191,6 @@ INSTANTIATE_TEST_SUITE_P(
                             {"--resources", "/nonexistent"},
                             "no resource pack at /nonexistent"},
                     Failure{"UnwritableShots", "wait 0.1\nshot a\n", {"--shots", "/proc/x"}, ""},
-                    Failure{"UnknownFlag", "", {"--fast"}, "unknown option '--fast'"},
                     Failure{"UnwritableLog",
                             "wait 1\n",
                             {"--log", "/proc/x/log"},

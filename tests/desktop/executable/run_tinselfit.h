@@ -12,8 +12,10 @@ struct ProcessResult {
     std::string err;
 };
 
-/// Runs build/bin/tinselfit with `arguments` and waits for it.
-ProcessResult runTinselfit(const std::vector<std::string>& arguments);
+/// Runs build/bin/tinselfit with `arguments` and waits for it, in this process's environment
+/// less the variables named in `unset`.
+ProcessResult runTinselfit(const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& unset = {});
 
 /// A new empty folder of its own under the test's temporary folder.
 std::string makeTempFolder();

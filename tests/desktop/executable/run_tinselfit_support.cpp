@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -40,17 +41,42 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-ProcessResult runTinselfit(const std::vector<std::string>& arguments) {
+namespace {
+
+/// NAME=VALUE entries of this process's environment, less those whose name is in `unset`.
+std::vector<std::string> environmentWithout(const std::vector<std::string>& unset) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        if (std::find(unset.begin(), unset.end(), name) == unset.end()) {
+            entries.push_back(text);
+        }
+    }
+    return entries;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+ProcessResult runTinselfit(const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& unset) {
     const std::string folder = makeTempFolder();
     const std::string outPath = folder + "/stdout";
     const std::string errPath = folder + "/stderr";
     std::vector<std::string> argv = {TINSELFIT_EXECUTABLE};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> pointers;
-    for (std::string& argument : argv) {
-        pointers.push_back(argument.data());
-    }
-    pointers.push_back(nullptr);
+    std::vector<char*> pointers = pointersTo(argv);
+    std::vector<std::string> environment = environmentWithout(unset);
+    std::vector<char*> environmentPointers = pointersTo(environment);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -61,7 +87,8 @@ ProcessResult runTinselfit(const std::vector<std::string>& arguments) {
                                      0644);
     ProcessResult result;
     pid_t child = 0;
-    if (posix_spawn(&child, pointers[0], &actions, nullptr, pointers.data(), environ) == 0) {
+    if (posix_spawn(&child, pointers[0], &actions, nullptr, pointers.data(),
+                    environmentPointers.data()) == 0) {
         int status = 0;
         if (waitpid(child, &status, 0) == child && WIFEXITED(status)) {
             result.exitStatus = WEXITSTATUS(status);
