@@ -70,8 +70,8 @@ SurfaceSize windowSize(const Options& options) {
 std::unique_ptr<engine::SdlMixerAudioBackend> openSound() {
     auto sound = std::make_unique<engine::SdlMixerAudioBackend>();
     if (!sound->isOpen() && std::getenv("SDL_AUDIODRIVER") == nullptr) {
+        // The backend has said there is no sound device; SDL's dummy one keeps the game going.
         sound.reset();
-        engine::logf(engine::LogLevel::Warn, kTag, "no sound device: playing without sound");
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         sound = std::make_unique<engine::SdlMixerAudioBackend>();
     }

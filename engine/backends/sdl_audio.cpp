@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "quiet_alsa_errors.h"
 
 namespace engine {
 namespace {
@@ -67,6 +68,7 @@ struct SdlMixerAudioBackend::Mixer {
 };
 
 SdlMixerAudioBackend::SdlMixerAudioBackend() : mixer_(std::make_unique<Mixer>()) {
+    const QuietAlsaErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logf(LogLevel::Warn, "engine", "no sound device (%s); sound is off", SDL_GetError());
         return;

@@ -1,7 +1,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -113,6 +115,43 @@ TEST(NoSoundDevice, LogsOnceAndPlaysNothing) {
     EXPECT_FALSE(backend.isOpen());
     EXPECT_GT(handle, 0u);
     EXPECT_FALSE(backend.isMusicPlaying());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].rfind("W/engine: no sound device", 0), 0u) << log.lines()[0];
+}
+
+/// Everything written to stderr (the descriptor, as C libraries write) while `run` runs.
+template <typename Run>
+std::string stderrOf(Run run) {
+    std::fflush(stderr);
+    FILE* captured = std::tmpfile();
+    const int saved = dup(2);
+    dup2(fileno(captured), 2);
+    run();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::string text;
+    std::rewind(captured);
+    for (int c = std::fgetc(captured); c != EOF; c = std::fgetc(captured)) {
+        text.push_back(static_cast<char>(c));
+    }
+    std::fclose(captured);
+    return text;
+}
+
+TEST(NoSoundCard, OneLogLineSaysSoAndTheSoundLibraryPrintsNothing) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    engine::CapturingLogSink log;
+    engine::ScopedLogSink scope(log);
+    bool opened = false;
+    const std::string printed = stderrOf([&opened] {
+        SdlMixerAudioBackend backend;
+        opened = backend.isOpen();
+    });
+    if (opened) {
+        GTEST_SKIP() << "this machine has a sound card";
+    }
+    EXPECT_EQ(printed, "");
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].rfind("W/engine: no sound device", 0), 0u) << log.lines()[0];
 }
