@@ -198,6 +198,11 @@ int main(int argc, char** argv) {
         context->recreate();
     };
     platform.storePath = data.path + "/store.sqlite";
+    log.expect({engine::LogLevel::Error, "engine", "store " + platform.storePath,
+                "database is locked",
+                "store writes refused while the monkey's host holds the store locked"});
+    log.expect({engine::LogLevel::Warn, "tinselfit", "ScaleMyView: ", "",
+                "ScaleMyView refusing the monkey's random texts"});
     monkey::Monkey player(options.seed, platform, log);
     // Resident memory rises and falls with what each screen holds (and, under the sanitizers,
     // with freed memory held back in quarantine), so what is compared is the floor: the least
@@ -245,9 +250,7 @@ int main(int argc, char** argv) {
         perScene.append(" ").append(scene.name).append(" ").append(std::to_string(starts));
     }
     std::printf("scenes reached: %zu of %zu (starts:%s)\n", reached, sceneCount, perScene.c_str());
-    std::printf("log: %ld errors, %ld warnings; host calls: %ld\n",
-                log.lines(engine::LogLevel::Error), log.lines(engine::LogLevel::Warn),
-                host.calls());
+    std::printf("%shost calls: %ld\n", log.report().c_str(), host.calls());
     bool healthy = reached == sceneCount;
     if (settled) {
         const double growth = last.resident - settled->resident;
