@@ -17,6 +17,7 @@ import http.server
 import json
 import os
 import re
+import select
 import shutil
 import signal
 import statistics
@@ -81,17 +82,32 @@ class Reports:
 TEST_DIR = os.path.dirname(os.path.abspath(__file__))
 
 
+class UncachedHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves files quietly, and tells the browser to keep none of them in its HTTP cache."""
+
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{'.wasm': 'application/wasm', '.js': 'text/javascript',
+                             '.webmanifest': 'application/manifest+json'})
+
+    def log_message(self, *args):
+        pass
+
+    def end_headers(self):
+        self.send_header('Cache-Control', 'no-store')
+        super().end_headers()
+
+    def send_bytes(self, body, kind):
+        self.send_response(200)
+        self.send_header('Content-Type', kind)
+        self.send_header('Content-Length', str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+
 def make_handler(web_dir, broken_data, reports):
-    class Handler(http.server.SimpleHTTPRequestHandler):
+    class Handler(UncachedHandler):
         def __init__(self, *args, **kwargs):
             super().__init__(*args, directory=web_dir, **kwargs)
-
-        def log_message(self, *args):
-            pass
-
-        def end_headers(self):
-            self.send_header('Cache-Control', 'no-store')
-            super().end_headers()
 
         def do_GET(self):
             path = urllib.parse.urlparse(self.path).path
@@ -107,13 +123,6 @@ def make_handler(web_dir, broken_data, reports):
                 self.path = path[len('/broken'):]
             super().do_GET()
 
-        def send_bytes(self, body, kind):
-            self.send_response(200)
-            self.send_header('Content-Type', kind)
-            self.send_header('Content-Length', str(len(body)))
-            self.end_headers()
-            self.wfile.write(body)
-
         def do_POST(self):
             body = self.rfile.read(int(self.headers.get('Content-Length', '0')))
             path = urllib.parse.unquote(urllib.parse.urlparse(self.path).path)
@@ -128,8 +137,6 @@ def make_handler(web_dir, broken_data, reports):
             self.send_response(204)
             self.end_headers()
 
-    Handler.extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                                  **{'.wasm': 'application/wasm', '.js': 'text/javascript'})
     return Handler
 
 
@@ -175,6 +182,9 @@ def run_page(chromium, profile, url, reports, extra_flags=()):
 class DevToolsPipe:
     """Chromium driven through its DevTools protocol on a pipe (fds 3 and 4 of the browser)."""
 
+    # How long a call waits for its answer; None waits as long as it takes.
+    call_seconds = None
+
     def __init__(self, chromium, flags, url):
         to_browser_read, self.to_browser = os.pipe()
         self.from_browser, from_browser_write = os.pipe()
@@ -194,6 +204,10 @@ class DevToolsPipe:
         os.close(from_browser_write)
         self.buffer = b''
         self.next_id = 0
+        self.attach()
+
+    def attach(self):
+        """Speaks to the browser's page from here on."""
         targets = self.call('Target.getTargets')['targetInfos']
         page = next(t for t in targets if t['type'] == 'page')
         self.session = self.call('Target.attachToTarget', targetId=page['targetId'],
@@ -205,8 +219,12 @@ class DevToolsPipe:
         if session:
             message['sessionId'] = session
         os.write(self.to_browser, json.dumps(message).encode() + b'\0')
+        deadline = None if self.call_seconds is None else time.monotonic() + self.call_seconds
         while True:
             while b'\0' not in self.buffer:
+                if deadline is not None and not select.select(
+                        [self.from_browser], [], [], max(0.0, deadline - time.monotonic()))[0]:
+                    raise RuntimeError(method + ': no answer')
                 chunk = os.read(self.from_browser, 65536)
                 if not chunk:
                     raise RuntimeError('the browser closed its DevTools pipe')
