@@ -165,8 +165,10 @@ class Parser {
         std::string embeddedData;
         for (std::optional<XmlElement> key = dict->firstChild(); key; key = key->nextSibling()) {
             if (key->name() != "key" || key->text() == nullptr) {
-                return fail("expected a key, found " +
-                            fileTextForLog("<" + std::string(key->name()) + ">"));
+                // Built in place: GCC 12 at -O3 warns falsely (-Wrestrict) on "<" + name + ">".
+                std::string element = "<";
+                element.append(key->name()).push_back('>');
+                return fail("expected a key, found " + fileTextForLog(element));
             }
             const std::string_view keyName = key->text();
             const std::optional<XmlElement> value = key->nextSibling();
