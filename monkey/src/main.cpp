@@ -10,7 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "app/entry_points.h"
 #include "app/game_lifetime.h"
@@ -22,37 +22,12 @@
 #include "memory_policy.h"
 #include "monkey.h"
 #include "monkey_log.h"
+#include "monkey_options.h"
 #include "quiet_host.h"
 #include "resident_memory.h"
 #include "scenes/scene_table.h"
 
 namespace {
-
-struct Options {
-    long events = 200000;
-    std::uint32_t seed = 1;
-    /// Resident memory is measured from this many events on.
-    long settledAfter = 50000;
-    double mostGrowthMegabytes = 10.0;
-    std::string resources;
-    std::string logFile;
-    long reportEvery = 10000;
-    /// The drawing surface: an eighth of the design's width and height draws every node as a
-    /// full-size surface does, for a small part of the software rasterizer's cost.
-    int width = 96;
-    int height = 128;
-};
-
-const char* const kUsage =
-    "usage: tinselfit_monkey [--events N] [--seed S] [--resources DIR] [--log FILE] [--size WxH]\n"
-    "  --events N       events to play (default 200000)\n"
-    "  --seed S         the random sequence (default 1); the same seed plays the same game\n"
-    "  --resources DIR  the resource pack (default: resources/ beside the executable's folder)\n"
-    "  --log FILE       the game's log (default: none kept)\n"
-    "  --size WxH       the drawing surface in pixels (default 96x128)\n"
-    "Exit status 0 when every scene was reached and, in a run past 60000 events, the least\n"
-    "resident memory of the last 10000 events is less than 10 MB above the least of the 10000\n"
-    "after the first 50000 (under the sanitizers that figure is printed, not judged).\n";
 
 // Under the sanitizers resident memory also holds their quarantine of freed blocks and their
 // shadow memory, which swing by more than the limit from window to window, and the C library's
@@ -68,47 +43,6 @@ constexpr bool kMemoryJudged = true;
 #else
 constexpr bool kMemoryJudged = true;
 #endif
-
-std::optional<long> wholeNumber(const char* text) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 0) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<Options> parse(int argc, char** argv) {
-    Options options;
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    options.resources = (executable.parent_path().parent_path() / "resources").string();
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        if (i + 1 >= argc) {
-            return std::nullopt;
-        }
-        const char* value = argv[++i];
-        const std::optional<long> number = wholeNumber(value);
-        if (flag == "--events" && number) {
-            options.events = *number;
-        } else if (flag == "--seed" && number) {
-            options.seed = static_cast<std::uint32_t>(*number);
-        } else if (flag == "--resources") {
-            options.resources = value;
-        } else if (flag == "--log") {
-            options.logFile = value;
-        } else if (flag == "--size" &&
-                   std::sscanf(value, "%dx%d", &options.width, &options.height) == 2 &&
-                   options.width > 0 && options.height > 0 && options.width <= 8192 &&
-                   options.height <= 8192) {
-            continue;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return options;
-}
 
 /// The least resident memory and heap in use seen in a window of events, in MiB; 0: none yet.
 struct Floors {
@@ -144,13 +78,19 @@ int main(int argc, char** argv) {
     // runs there: otherwise the C library keeps freed pictures in its pools, a little more
     // with every scene change, though the heap in use stays the same.
     desktop::returnFreedPicturesToTheSystem();
-    const std::optional<Options> parsed = parse(argc, argv);
-    if (!parsed) {
-        std::fputs(kUsage, stderr);
+    monkey::ParsedOptions parsed =
+        monkey::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "tinselfit_monkey: %s\n%s", parsed.error.c_str(), monkey::kUsage);
         return 2;
     }
-    const Options& options = *parsed;
     std::error_code error;
+    if (parsed.options.resources.empty()) {
+        const std::filesystem::path executable =
+            std::filesystem::read_symlink("/proc/self/exe", error);
+        parsed.options.resources = (executable.parent_path().parent_path() / "resources").string();
+    }
+    const monkey::Options& options = parsed.options;
     if (!std::filesystem::is_directory(options.resources, error)) {
         std::fprintf(stderr, "tinselfit_monkey: no resource pack at %s\n",
                      options.resources.c_str());
