@@ -4,6 +4,8 @@
 # the pack from a zip file of it through EngineResources, as an app's package does, without one
 # picture and one particle description of the play: those two, and nothing else, are reported
 # missing, each once, and every other picture, description and sound is found.
+include(${CMAKE_CURRENT_LIST_DIR}/jvm_launcher.cmake)
+math(EXPR limit "300 * ${TIME_SCALE}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/desktop" "${WORK}/jvm")
 set(host_resources "${RESOURCES}")
@@ -21,18 +23,17 @@ execute_process(
     COMMAND "${TINSELFIT}" --headless --size 96x128 --script "${SCRIPT}" --resources "${RESOURCES}"
             --data "${WORK}/desktop" --shots "${WORK}/desktop/shots" --log "${WORK}/desktop.log"
     RESULT_VARIABLE desktop_result
-    TIMEOUT 300)
+    TIMEOUT ${limit})
 if(NOT desktop_result EQUAL 0)
     message(FATAL_ERROR "the headless runner ended with ${desktop_result}")
 endif()
-include(${CMAKE_CURRENT_LIST_DIR}/jvm_launcher.cmake)
 execute_process(
     COMMAND ${launcher} "${JAVA}" -Xcheck:jni -cp "${JAR}" org.tinselfit.ScriptDriver
             "${LIBRARY}" "${host_resources}" "${WORK}/jvm/" "${SCRIPT}"
     RESULT_VARIABLE jvm_result
     OUTPUT_VARIABLE jvm_output
     ERROR_VARIABLE jvm_output
-    TIMEOUT 300)
+    TIMEOUT ${limit})
 if(NOT jvm_result EQUAL 0)
     message("${jvm_output}")
     message(FATAL_ERROR "the Java host ended with ${jvm_result}")

@@ -9,7 +9,7 @@ execute_process(
     RESULT_VARIABLE result
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output
-    TIMEOUT 120)
+    TIMEOUT ${limit})
 message("${output}")
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the Java host ended with ${result}")

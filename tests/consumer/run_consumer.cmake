@@ -4,7 +4,8 @@
 #   MODE=subdirectory: takes the game's sources in with add_subdirectory, as a subproject of
 #                      its defaults (no desktop, tests or resources) with no pkg-config at all,
 #                      and checks that libtinselfit.so needs no desktop library.
-# Also given: SOURCE_DIR (the game's sources), WORK_DIR, BUILD_TYPE, JOBS, READELF.
+# Also given: SOURCE_DIR (the game's sources), WORK_DIR, BUILD_TYPE, JOBS, READELF, and
+# TOOLCHAIN_FILE when the game is cross-built (the consumer is built for the same machine).
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
                     ERROR_VARIABLE output)
@@ -18,6 +19,9 @@ endfunction()
 file(REMOVE_RECURSE ${WORK_DIR})
 set(consumer_build ${WORK_DIR}/build)
 set(configure_arguments -S ${SOURCE_DIR}/tests/consumer -B ${consumer_build})
+if(TOOLCHAIN_FILE)
+    list(APPEND configure_arguments -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
+endif()
 if(MODE STREQUAL "package")
     set(prefix ${WORK_DIR}/prefix)
     run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})

@@ -33,9 +33,10 @@ fail() {
     exit 1
 }
 
-# Polls a condition for up to 30 s: the programs started here need time to come up.
+# Polls a condition for up to 30 s (times TINSELFIT_TEST_TIME_SCALE, which slow or emulated
+# machines raise): the programs started here need time to come up.
 wait_for() {
-    for _ in $(seq 300); do
+    for _ in $(seq $((300 * ${TINSELFIT_TEST_TIME_SCALE:-1}))); do
         if "$@" 2>/dev/null; then
             return 0
         fi

@@ -57,9 +57,10 @@ Image picture(int seed, bool mostlyTransparent) {
     return image;
 }
 
-/// Runs `write` for ever in a child process, kills it with SIGKILL after `delay`, and waits for
-/// it. False when the child was not killed (it ended by itself).
-bool killWhileWriting(const std::function<void()>& write, std::chrono::microseconds delay) {
+/// Runs `write` for ever in a child process, kills it with SIGKILL once `untilTheMoment`
+/// returns, and waits for it. False when the child was not killed (it ended by itself).
+bool killWhileWriting(const std::function<void()>& write,
+                      const std::function<void()>& untilTheMoment) {
     int started[2];
     if (pipe(started) != 0) {
         return false;
@@ -77,7 +78,7 @@ bool killWhileWriting(const std::function<void()>& write, std::chrono::microseco
     char ready = 0;
     (void)read(started[0], &ready, 1);
     close(started[0]);
-    std::this_thread::sleep_for(delay);
+    untilTheMoment();
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -86,10 +87,11 @@ bool killWhileWriting(const std::function<void()>& write, std::chrono::microseco
 
 class CrashSafetyTest : public ::testing::Test {
   protected:
-    std::chrono::microseconds randomMoment(int mostMicroseconds) {
+    std::chrono::microseconds randomMoment(long mostMicroseconds) {
         return std::chrono::microseconds(
-            std::uniform_int_distribution<int>(0, mostMicroseconds)(random_));
+            std::uniform_int_distribution<long>(0, mostMicroseconds)(random_));
     }
+    int randomCount(int most) { return std::uniform_int_distribution<int>(0, most)(random_); }
 
     TempFolder folder_;
     std::mt19937 random_{20261225};
@@ -112,7 +114,9 @@ TEST_F(CrashSafetyTest, AStoreKilledWhileSettingKeysOpensWithAValueSetForEveryKe
                 store->flush();
             }
         };
-        killed += killWhileWriting(setKeys, randomMoment(20000)) ? 1 : 0;
+        const std::chrono::microseconds moment = randomMoment(20000);
+        killed +=
+            killWhileWriting(setKeys, [moment] { std::this_thread::sleep_for(moment); }) ? 1 : 0;
 
         CapturingLogSink log;
         ScopedLogSink scope(log);
@@ -215,7 +219,18 @@ TEST_P(CrashSafetyPictureTest, APictureKilledWhileBeingWrittenIsTheOldOrTheNewWh
     const std::string path = folder_.file(GetParam().file);
     const Image pictures[2] = {picture(3, GetParam().mostlyTransparent),
                                picture(7, GetParam().mostlyTransparent)};
+    // A write's time on this machine: kills are placed by the writes the child has finished
+    // and then within one write, since a window of fixed milliseconds would fall inside the
+    // first write on a slow (emulated) machine, or span many on a fast one.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(writePngFileAtomic(pictures[1], path));
     ASSERT_TRUE(writePngFileAtomic(pictures[0], path));
+    const long writeMicroseconds =
+        static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - start)
+                              .count() /
+                          2);
+    const SharedCount written;
     int killed = 0;
     int older = 0;
     int newer = 0;
@@ -223,9 +238,21 @@ TEST_P(CrashSafetyPictureTest, APictureKilledWhileBeingWrittenIsTheOldOrTheNewWh
         const std::function<void()> writePictures = [&] {
             for (int i = 1;; ++i) {
                 writePngFileAtomic(pictures[i % 2], path);
+                ++*written;
             }
         };
-        killed += killWhileWriting(writePictures, randomMoment(100000)) ? 1 : 0;
+        *written = 0;
+        // After none or one whole write, at any moment of the next: the file then holds the
+        // old picture or the new one, each at many moments of a write.
+        const int wholeWrites = randomCount(1);
+        const std::chrono::microseconds moment = randomMoment(writeMicroseconds);
+        const auto untilTheMoment = [&written, wholeWrites, moment] {
+            while (*written < wholeWrites) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            std::this_thread::sleep_for(moment);
+        };
+        killed += killWhileWriting(writePictures, untilTheMoment) ? 1 : 0;
 
         const std::optional<Image> read = decodePngFile(path);
         ASSERT_TRUE(read.has_value()) << "after kill " << kill;
@@ -236,7 +263,6 @@ TEST_P(CrashSafetyPictureTest, APictureKilledWhileBeingWrittenIsTheOldOrTheNewWh
         newer += isNew ? 1 : 0;
     }
     EXPECT_EQ(killed, kKills);
-    // The moments are spread over several writes, so both pictures were left behind.
     EXPECT_GT(older, 0);
     EXPECT_GT(newer, 0);
 }

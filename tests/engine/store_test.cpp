@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -348,19 +349,34 @@ TEST_F(StoreTest, AWriteFailureIsLoggedOnceUntilAWriteSucceeds) {
 TEST_F(StoreTest, ASetNeverWaitsForTheHostsWriteAndReachesTheFileOnceItIsFree) {
     const auto store = openCapturingLog();
     store->setBool("Ad_Gravity_Bottom", false);
+    const auto timedSet = [&store](const std::string& key, float value) {
+        const auto before = std::chrono::steady_clock::now();
+        store->setFloat(key, value);
+        store->flush();
+        store->writeKept(1.0f / 60.0f);
+        return std::chrono::steady_clock::now() - before;
+    };
+    // Measured on this machine, the fastest of a few, as a slow or emulated machine stretches
+    // every call: a set that finds the file free commits and syncs, one that finds it locked
+    // gives up at once and does less, so it takes no longer unless it waits for the lock.
+    auto whenFree = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 5; ++i) {
+        whenFree = std::min(whenFree, timedSet("free-key", static_cast<float>(i)));
+    }
     HostConnection host(path_);
     ASSERT_TRUE(host.run("BEGIN IMMEDIATE"));
     ASSERT_TRUE(host.writeBool("host-key", true));
 
-    const auto before = std::chrono::steady_clock::now();
+    auto whenLocked = std::chrono::steady_clock::duration::max();
     {
         engine::ScopedLogSink scope(log_);
-        store->setFloat("Scale_Ratio", 0.8f);
-        store->flush();
-        store->writeKept(1.0f / 60.0f);
+        for (int i = 0; i < 3; ++i) {
+            whenLocked = std::min(whenLocked, timedSet("Scale_Ratio", 0.8f));
+        }
     }
-    const auto waited = std::chrono::steady_clock::now() - before;
-    EXPECT_LT(waited, std::chrono::milliseconds(100));
+    EXPECT_LT(whenLocked, 2 * whenFree + std::chrono::milliseconds(1))
+        << std::chrono::duration<double, std::milli>(whenLocked).count() << " ms locked, "
+        << std::chrono::duration<double, std::milli>(whenFree).count() << " ms free";
     EXPECT_EQ(store->getFloat("Scale_Ratio", -1.0f), 0.8f);
     EXPECT_FALSE(host.read("Scale_Ratio"));
 

@@ -11,6 +11,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/texture_cache.h"
+#include "game_heap.h"
 #include "gl_test_support.h"
 
 namespace gltest {
@@ -20,9 +21,9 @@ namespace fs = std::filesystem;
 using engine::Image;
 using engine::TexturePtr;
 
-/// The kilobytes that the process's allocations hold, in every allocator arena (the GL
-/// driver's textures live there too). Unlike resident memory, blocks the allocator keeps after
-/// they are freed do not count.
+/// The kilobytes that the process's allocations hold, in every allocator arena, the GL
+/// driver's too: where a software driver keeps its device copies there (softpipe), they count.
+/// Unlike resident memory, blocks the allocator keeps after they are freed do not count.
 long heldKilobytes() {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
@@ -295,8 +296,9 @@ TEST_F(FilePicture, PicturesAskedForTakeNoMemoryUntilAFrameDrawsThem) {
     }
 }
 
-// A picture the game decodes from a file itself (the finished cloth) is not held twice either,
-// and it looks the same after the context is lost and rebuilt.
+// A picture the game decodes from a file itself (the finished cloth) is not held twice either:
+// once on the device, the game lets go of its decoded pixels. It looks the same after the
+// context is lost and rebuilt.
 TEST_F(FilePicture, APictureDecodedFromItsFileIsNotHeldTwiceAndSurvivesAContextLoss) {
     constexpr int kSide = 1100;
     constexpr long kPixelKilobytes = long{kSide} * kSide * 4 / 1024;
@@ -314,10 +316,10 @@ TEST_F(FilePicture, APictureDecodedFromItsFileIsNotHeldTwiceAndSurvivesAContextL
     };
     const std::vector<engine::Color4B> expected{kRed, kGreen, kBlue, kYellow};
     drawFrame(*renderer, {});
-    const long beforeUpload = heldKilobytes();
+    const long beforeUpload = gameHeldKilobytes();
 
     EXPECT_EQ(corners(drawFrame(*renderer, quads)), expected);
-    EXPECT_LT(heldKilobytes(), beforeUpload + kPixelKilobytes / 2);
+    EXPECT_LT(gameHeldKilobytes(), beforeUpload - kPixelKilobytes / 2);
     loseAndRebuild();
     EXPECT_EQ(corners(drawFrame(*renderer, quads)), expected);
 }
