@@ -6,15 +6,7 @@
 #                      and checks that libtinselfit.so needs no desktop library.
 # Also given: SOURCE_DIR (the game's sources), WORK_DIR, BUILD_TYPE, JOBS, READELF, and
 # TOOLCHAIN_FILE when the game is cross-built (the consumer is built for the same machine).
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
-                    ERROR_VARIABLE output)
-    if(NOT result EQUAL 0)
-        string(JOIN " " command ${ARGN})
-        message(FATAL_ERROR "${command} failed (${result}):\n${output}")
-    endif()
-    set(output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../run_or_fail.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(consumer_build ${WORK_DIR}/build)

@@ -5,15 +5,7 @@
 # are decoded with stb there, and what the built library needs.
 # Given: SOURCE_DIR, WORK_DIR, C_COMPILER, CXX_COMPILER, JOBS, READELF, and the folders of
 # stb and rapidxml (STB_DIR, RAPIDXML_DIR).
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
-                    ERROR_VARIABLE output)
-    if(NOT result EQUAL 0)
-        string(JOIN " " command ${ARGN})
-        message(FATAL_ERROR "${command} failed (${result}):\n${output}")
-    endif()
-    set(output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../run_or_fail.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(root ${WORK_DIR}/root)
