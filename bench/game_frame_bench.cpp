@@ -10,11 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/geometry.h"
 #include "engine/renderer.h"
-#include "engine/scene.h"
 #include "game_harness.h"
-#include "raw_gl_floor.h"
+#include "quad_floor.h"
 
 namespace {
 
@@ -81,104 +79,6 @@ void BM_DressUpBackgrounds(benchmark::State& state) {
     state.counters["draw_calls_most"] = static_cast<double>(most);
 }
 
-/// Keeps the quads a scene draws, to hand the same ones to the raw floor.
-class QuadCapture final : public engine::Renderer {
-  public:
-    std::vector<engine::Quad> quads;
-
-    void setSurfaceSize(int, int) override {}
-    void beginFrame(engine::Size, engine::Color4B) override {}
-    void drawQuad(const engine::Quad& quad) override { quads.push_back(quad); }
-    void endFrame() override {}
-    const std::vector<engine::DrawCall>& lastDrawCalls() const override { return none_; }
-    std::unique_ptr<engine::RenderTargetSurface> createTarget(int, int) override { return nullptr; }
-    void beginTarget(engine::RenderTargetSurface&, engine::Color4B) override {}
-    void endTarget() override {}
-    engine::Image readTarget(const engine::RenderTargetSurface&) override { return {}; }
-    engine::Image readFrame() override { return {}; }
-    void rebuildDeviceState() override {}
-
-  private:
-    std::vector<engine::DrawCall> none_;
-};
-
-/// The running scene drawn once through `renderer`, as the director draws a frame.
-void drawRunningScene(engine::Renderer& renderer) {
-    engine::Director& director = engine::Engine::current().director();
-    renderer.beginFrame(director.windowSize(), {0, 0, 0, 255});
-    director.runningScene()->visit(renderer, engine::Affine());
-    renderer.endFrame();
-}
-
-/// The raw floor for `quads`: one buffer, one texture as large as the largest picture drawn,
-/// one draw call.
-class RawFloor {
-  public:
-    RawFloor(const std::vector<engine::Quad>& quads, engine::Size designSize, unsigned frameBuffer)
-        : frameBuffer_(frameBuffer),
-          designSize_(designSize),
-          indexCount_(static_cast<GLsizei>(quads.size() * 6)) {
-        int width = 1;
-        int height = 1;
-        for (const engine::Quad& quad : quads) {
-            width = std::max(width, quad.texture->width());
-            height = std::max(height, quad.texture->height());
-        }
-        engine::Image picture(width, height);
-        std::fill(picture.rgba.begin(), picture.rgba.end(), std::uint8_t{255});
-        program_ = bench::rawProgram();
-        texture_ = bench::rawTexture(picture);
-        vertices_ = bench::rawVertices(quads);
-        const std::vector<GLushort> indices = bench::rawIndices(quads.size());
-        glGenBuffers(2, buffers_);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2),
-                     indices.data(), GL_STATIC_DRAW);
-    }
-    ~RawFloor() {
-        glDeleteBuffers(2, buffers_);
-        glDeleteTextures(1, &texture_);
-        glDeleteProgram(program_);
-    }
-    RawFloor(const RawFloor&) = delete;
-    RawFloor& operator=(const RawFloor&) = delete;
-
-    /// Sets all of its GL state each time, since the engine's renderer draws in between.
-    void draw() const {
-        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
-        glViewport(0, 0, bench::kWidth, bench::kHeight);
-        glUseProgram(program_);
-        glUniform4f(glGetUniformLocation(program_, "u_drawingToClip"), 2.0f / designSize_.width,
-                    2.0f / designSize_.height, -1.0f, -1.0f);
-        glUniform1i(glGetUniformLocation(program_, "u_picture"), 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(vertices_.size() * sizeof(bench::RawVertex)),
-                     vertices_.data(), GL_STREAM_DRAW);
-        bench::setRawVertexLayout();
-        for (GLuint attribute = 0; attribute < 3; ++attribute) {
-            glEnableVertexAttribArray(attribute);
-        }
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
-    }
-
-  private:
-    unsigned frameBuffer_;
-    engine::Size designSize_;
-    GLsizei indexCount_;
-    GLuint program_ = 0;
-    GLuint texture_ = 0;
-    GLuint buffers_[2] = {0, 0};
-    std::vector<bench::RawVertex> vertices_;
-};
-
 /// The busiest real frame, the dress-up scene with background 8 (by the panel's second page)
 /// and then, back on the first page, the first category's item strip open, drawn
 /// by the game's GLES2 renderer beside the raw floor drawing the same quads in one draw call,
@@ -196,13 +96,13 @@ void BM_DressUpBusiestFrameAgainstRawFloor(benchmark::State& state) {
         g.tap(690, 310);
         g.seconds(0.2);
     }
-    QuadCapture capture;
-    drawRunningScene(capture);
+    bench::QuadCapture capture;
+    bench::drawRunningScene(capture);
     engine::Renderer& renderer = engine::Engine::current().renderer();
-    const RawFloor floor(capture.quads, engine::Engine::current().director().windowSize(),
-                         g.context->frameBuffer());
+    const bench::RawFloor floor(capture.quads, engine::Engine::current().director().windowSize(),
+                                g.context->frameBuffer());
     // Uploads whatever the renderer has not drawn yet before the clock starts.
-    drawRunningScene(renderer);
+    bench::drawRunningScene(renderer);
     floor.draw();
     Game::settle();
 
@@ -210,7 +110,7 @@ void BM_DressUpBusiestFrameAgainstRawFloor(benchmark::State& state) {
     std::vector<double> floorSeconds;
     for (auto _ : state) {
         const double seconds = Game::timed([&] {
-            drawRunningScene(renderer);
+            bench::drawRunningScene(renderer);
             glFinish();
         });
         state.SetIterationTime(seconds);
