@@ -11,6 +11,7 @@
 
 #include "engine/geometry.h"
 #include "engine/recording_renderer.h"
+#include "screen_support.h"
 
 namespace tinselfit::testing {
 
@@ -114,5 +115,25 @@ inline ::testing::AssertionResult near(engine::Vec2 actual, engine::Vec2 expecte
     return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not ("
                                          << expected.x << ", " << expected.y << ")";
 }
+
+/// A screen watched frame by frame against the timelines of its animations.
+class WatchedScreenFixture : public ScreenFixture {
+  protected:
+    /// The only quad of one of the pictures (a test failure when there is not one).
+    Seen onlyOne(std::initializer_list<std::string_view> pictures) const {
+        const std::vector<Seen> found = seenOf(renderer, pictures);
+        EXPECT_EQ(found.size(), 1u) << *pictures.begin();
+        return found.empty() ? Seen{} : found.front();
+    }
+    Seen onlyOne(std::string_view picture) const { return onlyOne({picture}); }
+    /// Runs the clock to each point of `route` and checks where `where()` is drawn.
+    template <class Where>
+    void expectRoute(FrameClock& clock, const std::vector<At>& route, Where where) {
+        for (const At& point : route) {
+            frames(clock.framesUntil(point.seconds));
+            EXPECT_TRUE(near(where().centre, point.centre)) << point.seconds << " s";
+        }
+    }
+};
 
 }  // namespace tinselfit::testing

@@ -1,0 +1,334 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/game_lifetime.h"
+#include "engine/director.h"
+#include "engine/egl_headless_context.h"
+#include "engine/engine.h"
+#include "engine/gles2_renderer.h"
+#include "engine/image.h"
+#include "engine/render_texture.h"
+#include "engine/renderer.h"
+#include "engine/slow_workers.h"
+#include "front/front_support.h"
+
+namespace tinselfit::testing {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+constexpr const char* kSharedFile = "Image_Save.png";
+constexpr const char* kShareCall = "AndroidJNI.SaveImageAndroidJNI(Image_Save.png)";
+
+class Sharing : public MainMenuTest {
+  protected:
+    /// Opens the panel, clears the records and taps the share button.
+    void tapShare() {
+        openPanel();
+        clearRecords();
+        tap(drawnAt(*shareButton()));
+    }
+    /// The frames after a share's tap until the host is asked: the first two read the picture
+    /// back and hand it to the writer, the one after its write has ended tells the host.
+    void untilShared() {
+        frames(2);
+        engine::waitForPictureWrite(sharedPath().string());
+        frames(1);
+    }
+    void share() {
+        tapShare();
+        untilShared();
+    }
+
+    std::filesystem::path sharedPath() const { return writableFolder / kSharedFile; }
+    std::optional<engine::Image> sharedPicture() const {
+        return engine::decodePngFile(sharedPath().string());
+    }
+
+    /// The running scene drawn into a 768 x 1024 target with `hidden` not shown.
+    engine::Image drawnWithout(const std::vector<engine::Node*>& hidden) {
+        for (engine::Node* node : hidden) {
+            node->setVisible(false);
+        }
+        engine::RenderTexture target(game().renderer(), 768, 1024);
+        target.begin();
+        target.draw(runningScene());
+        engine::Image picture = target.readImage();
+        for (engine::Node* node : hidden) {
+            node->setVisible(true);
+        }
+        return picture;
+    }
+
+    /// What the share leaves out of its picture.
+    std::vector<engine::Node*> controls() const {
+        return {light(), playButton(), settingsButton(), soundButton(), shareButton()};
+    }
+
+    void expectControlsBack() const {
+        ASSERT_NE(light(), nullptr);
+        EXPECT_EQ(drawnAt(*light()), kMenuLight);
+        EXPECT_EQ(drawnAt(*playButton()), kMenuPlayButton);
+        for (const engine::MenuItemImage* each : {settingsButton(), soundButton(), shareButton()}) {
+            EXPECT_TRUE(each->isVisible());
+        }
+    }
+};
+
+TEST_F(Sharing, WritesThePictureThenHandsItToTheHostAndTheMoreGamesButtonReturnsAfterHalfASecond) {
+    share();
+    EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()", kShareCall));
+    EXPECT_THAT(gameLines(), Contains("Image Captured Successfully"));
+    EXPECT_THAT(audioCommands(), ElementsAre("playEffect(other button.mp3)"));
+    const std::optional<engine::Image> picture = sharedPicture();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, 768);
+    EXPECT_EQ(picture->height, 1024);
+    expectControlsBack();
+
+    // Three frames have passed since the tap.
+    seconds(0.4f);
+    EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()", kShareCall));
+    seconds(0.1f);
+    EXPECT_THAT(hostCalls(),
+                ElementsAre("Tinselfit.hideMore()", kShareCall, "Tinselfit.showMore()"));
+}
+
+TEST_F(Sharing, ThePictureShowsTheMenuWithoutTheLightThePlayButtonAndThePanel) {
+    tapShare();
+    // The share's drawing pass is the last one the renderer ended; parked pictures are drawn
+    // outside the picture.
+    const engine::Rect picture{{0.0f, 0.0f}, {768.0f, 1024.0f}};
+    std::set<std::string> inPicture;
+    for (const engine::Quad& quad : renderer.lastQuads()) {
+        if (picture.intersects(engine::boundingRect(quad.corners))) {
+            inPicture.insert(quad.texture->name());
+        }
+    }
+    EXPECT_THAT(inPicture, IsSupersetOf({"background-sky-2.png", "maincircle.png",
+                                         "downbackground1.png", "santa-character.png", "santa.png",
+                                         "dressupbutton.png", "dressupname.png"}));
+    for (const char* left : {"red-button.png", "green-button.png", "play-button.png",
+                             "setting-button.png", "sound-on button.png", "share_button.png"}) {
+        EXPECT_THAT(inPicture, Not(Contains(left)));
+    }
+
+    // Pixel for pixel the menu drawn without those controls as it was at the tap, and the
+    // character shows in it.
+    std::vector<engine::Node*> hidden = controls();
+    const engine::Image withoutControls = drawnWithout(hidden);
+    hidden.push_back(sprite("santa-character.png"));
+    const engine::Image withoutCharacter = drawnWithout(hidden);
+    untilShared();
+    const std::optional<engine::Image> shared = sharedPicture();
+    ASSERT_TRUE(shared.has_value());
+    EXPECT_TRUE(shared->rgba == withoutControls.rgba);
+    EXPECT_FALSE(shared->rgba == withoutCharacter.rgba);
+}
+
+TEST_F(Sharing, WhileTheMenuIsShrunkBesideTheAdBarThePictureShowsItWholeAndUnshrunk) {
+    ScaleMyView("90");
+    seconds(0.6f);
+    ASSERT_NEAR(runningScene().scaleY(), 0.9f, 1e-4f);
+    // The buttons are tapped where the shrunk menu draws them.
+    tap(drawnAt(*settingsButton()));
+    seconds(1.1f);
+    tap(drawnAt(*shareButton()));
+    // The menu as it was at the tap.
+    runningScene().setScaleY(1.0f);
+    const engine::Image unshrunk = drawnWithout(controls());
+    runningScene().setScaleY(0.9f);
+    const engine::Image shrunk = drawnWithout(controls());
+    untilShared();
+    const std::optional<engine::Image> shared = sharedPicture();
+    ASSERT_TRUE(shared.has_value());
+    ASSERT_EQ(shared->width, 768);
+    ASSERT_EQ(shared->height, 1024);
+    // No transparent strip along the bar's edge (the top): the menu's sky fills the first row.
+    for (int x = 0; x < 768; x += 16) {
+        EXPECT_EQ(shared->rgba[static_cast<std::size_t>(x) * 4 + 3], 255) << "x " << x;
+    }
+    // Pixel for pixel the menu without its controls, drawn as if the scene were not shrunk.
+    EXPECT_TRUE(shared->rgba == unshrunk.rgba);
+    EXPECT_FALSE(shared->rgba == shrunk.rgba);
+}
+
+TEST_F(Sharing, ForTwoSecondsThePlayButtonIsDeadButTheSettingsButtonStillClosesThePanel) {
+    share();
+    seconds(0.5f);
+    tap(kMenuPlayButton);
+    seconds(1.1f);
+    EXPECT_EQ(sceneName(), "HelloWorld");
+    EXPECT_FALSE(game().director().isInTransition());
+    EXPECT_THAT(audioCommands(), Not(Contains("playEffect(button.mp3)")));
+    EXPECT_THAT(gameLines(), Not(Contains(StartsWith("--->"))));
+
+    tap(kPanelStack);
+    EXPECT_THAT(audioCommands(), Contains("stopEffect(1)"));
+    // The closing cancels the enabling the share had scheduled.
+    seconds(1.1f);
+    for (const engine::MenuItemImage* behind : {soundButton(), shareButton()}) {
+        EXPECT_EQ(drawnAt(*behind), kPanelStack);
+        EXPECT_FALSE(behind->isEnabled());
+    }
+
+    tap(kMenuPlayButton);
+    EXPECT_THAT(audioCommands(), Contains("playEffect(button.mp3)"));
+    seconds(1.1f);
+    EXPECT_EQ(sceneName(), "Tailorview");
+}
+
+TEST_F(Sharing, TheSoundAndShareButtonsRestForTwoSecondsThenWorkAgain) {
+    share();
+    const engine::Vec2 shareAt = drawnAt(*shareButton());
+    seconds(1.85f);
+    EXPECT_FALSE(soundButton()->isEnabled());
+    tap(shareAt);
+    untilShared();
+    EXPECT_THAT(hostCalls(), Contains(kShareCall).Times(1));
+    seconds(0.2f);
+    EXPECT_TRUE(soundButton()->isEnabled());
+    EXPECT_TRUE(shareButton()->isEnabled());
+    tap(shareAt);
+    untilShared();
+    EXPECT_THAT(hostCalls(), Contains(kShareCall).Times(2));
+}
+
+TEST_F(Sharing, AFailedWriteIsLoggedAsAnErrorAndTheHostIsStillAskedToShare) {
+    // A folder in the file's place: the picture cannot be put there.
+    std::filesystem::create_directories(sharedPath());
+    share();
+    EXPECT_THAT(log.lines(), Contains(AllOf(StartsWith("E/"), HasSubstr(kSharedFile))));
+    EXPECT_THAT(gameLines(), Not(Contains("Image Captured Successfully")));
+    EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()", kShareCall));
+    expectControlsBack();
+    frames(1);
+    EXPECT_EQ(sceneName(), "HelloWorld");
+}
+
+TEST_F(Sharing, ReplacesAnEarlierFileWholeAndLeavesNoTemporaryFileBehind) {
+    std::filesystem::create_directories(writableFolder);
+    std::ofstream(sharedPath()) << "half a picture";
+    share();
+    const std::optional<engine::Image> picture = sharedPicture();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, 768);
+    for (const auto& entry : std::filesystem::directory_iterator(writableFolder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == kSharedFile || !name.starts_with(kSharedFile)) << name;
+    }
+}
+
+/// The same game drawing with the GLES 2.0 renderer on a headless EGL context: real GL pixels.
+class SharingInAScriptedRun : public Sharing,
+                              public ::testing::WithParamInterface<std::chrono::milliseconds> {
+  protected:
+    void startGame() override {
+        reproducible = true;
+        Sharing::startGame();
+    }
+    void TearDown() override { engine::slowBackgroundWorkers({}, {}); }
+};
+
+// A script's run is the same on any machine: the host is told in the third frame after the
+// tap, the drawing thread waiting there for the write however far behind it is, and the file
+// it is told of is whole.
+TEST_P(SharingInAScriptedRun, TheHostIsToldInTheThirdFrameAfterTheTapWhateverTheWritersPace) {
+    engine::slowBackgroundWorkers(GetParam(), {});
+    tapShare();
+    frames(2);
+    EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()"));
+    frames(1);
+    EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()", kShareCall));
+    EXPECT_THAT(gameLines(), Contains("Image Captured Successfully"));
+    const std::optional<engine::Image> picture = sharedPicture();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, 768);
+    // The more-games button comes back half a second after the share, as on a phone.
+    seconds(0.5f);
+    EXPECT_THAT(hostCalls(),
+                ElementsAre("Tinselfit.hideMore()", kShareCall, "Tinselfit.showMore()"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WriterPaces, SharingInAScriptedRun,
+                         ::testing::Values(std::chrono::milliseconds(0),
+                                           std::chrono::milliseconds(300)));
+
+class SharingOnGles2 : public Sharing {
+  protected:
+    void startGame() override {
+        context = engine::EglHeadlessContext::create(768, 1024);
+        if (context == nullptr) {
+            GTEST_SKIP() << "no GLES 2.0 context on this machine";
+        }
+        gles2 = std::make_unique<engine::Gles2Renderer>(*context);
+        launch(*gles2, {resourceFolder.string()});
+    }
+    // The game goes before the renderer and its context.
+    void TearDown() override { endGame(); }
+
+    std::unique_ptr<engine::EglHeadlessContext> context;
+    std::unique_ptr<engine::Gles2Renderer> gles2;
+};
+
+TEST_F(SharingOnGles2, ThePictureIsTheMenuWithoutItsControlsInRealPixels) {
+    tapShare();
+    // The menu as it was at the tap.
+    std::vector<engine::Node*> hidden = controls();
+    const engine::Image withoutControls = drawnWithout(hidden);
+    hidden.push_back(sprite("santa-character.png"));
+    const engine::Image withoutCharacter = drawnWithout(hidden);
+    const engine::Image whole = drawnWithout({});
+    untilShared();
+    const std::optional<engine::Image> shared = sharedPicture();
+    ASSERT_TRUE(shared.has_value());
+    ASSERT_EQ(shared->width, 768);
+    ASSERT_EQ(shared->height, 1024);
+    EXPECT_TRUE(shared->rgba == withoutControls.rgba);
+    EXPECT_FALSE(shared->rgba == withoutCharacter.rgba);
+    EXPECT_FALSE(shared->rgba == whole.rgba);
+}
+
+TEST_F(SharingOnGles2, TheHostIsToldOfTheFileOnlyOnceItIsWholeAndShowsTheMenuOfTheTap) {
+    std::filesystem::create_directories(writableFolder);
+    std::ofstream(sharedPath()) << "an older picture";
+    tapShare();
+    const engine::Image withoutControls = drawnWithout(controls());
+    // Frames at about the host's pace; the file is looked at as the host would read it, the
+    // moment it is told, without waiting for any write.
+    for (int frame = 0; frame < 600; ++frame) {
+        frames(1);
+        if (hostCalls().size() >= 2) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()", kShareCall));
+    std::ifstream file(sharedPath(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                          std::istreambuf_iterator<char>()};
+    const std::optional<engine::Image> shared = engine::decodePngMemory(bytes.data(), bytes.size());
+    ASSERT_TRUE(shared.has_value());
+    EXPECT_TRUE(shared->rgba == withoutControls.rgba);
+}
+
+}  // namespace
+}  // namespace tinselfit::testing
