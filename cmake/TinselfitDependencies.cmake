@@ -82,10 +82,6 @@ if(EMSCRIPTEN)
     # emscripten brings OpenGL ES 2.0 on WebGL itself; pictures go through stb and the store
     # through the browser, so neither libpng, zlib nor SQLite is needed.
     add_library(GLES2::GLES2 INTERFACE IMPORTED)
-    # CMake knows no whole-archive linking for emscripten; its wasm-ld has the GNU flags.
-    set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE
-        "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
-    set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 else()
     find_package(ZLIB REQUIRED)
     include(TinselfitFindGL)

@@ -1,9 +1,12 @@
 #include "options.h"
 
+#include <getopt.h>
+
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace desktop {
 namespace {
@@ -46,7 +49,7 @@ ValueSetter textSetter(std::string Options::*field) {
 
 const std::map<std::string, ValueSetter>& valueOptions() {
     static const std::map<std::string, ValueSetter> setters = {
-        {"--size",
+        {"size",
          [](Options& options, const std::string& value) {
              options.size = surfaceSize(value);
              return options.size ? std::string()
@@ -55,15 +58,29 @@ const std::map<std::string, ValueSetter>& valueOptions() {
                                        std::to_string(kLargestSurface) + ", e.g. 768x1024, not '" +
                                        value + "'";
          }},
-        {"--data", textSetter(&Options::dataFolder)},
-        {"--resources", textSetter(&Options::resourcesFolder)},
-        {"--log", textSetter(&Options::logFile)},
-        {"--record", textSetter(&Options::recordFile)},
-        {"--script", textSetter(&Options::scriptFile)},
-        {"--shots", textSetter(&Options::shotsFolder)},
-        {"--frame-times", textSetter(&Options::frameTimesFile)},
+        {"data", textSetter(&Options::dataFolder)},
+        {"resources", textSetter(&Options::resourcesFolder)},
+        {"log", textSetter(&Options::logFile)},
+        {"record", textSetter(&Options::recordFile)},
+        {"script", textSetter(&Options::scriptFile)},
+        {"shots", textSetter(&Options::shotsFolder)},
+        {"frame-times", textSetter(&Options::frameTimesFile)},
     };
     return setters;
+}
+
+/// getopt_long's table: every value option, --headless, and --help (also -h).
+const std::vector<option>& flagTable() {
+    static const std::vector<option> table = [] {
+        std::vector<option> flags{{"help", no_argument, nullptr, 'h'},
+                                  {"headless", no_argument, nullptr, 0}};
+        for (const auto& [name, setter] : valueOptions()) {
+            flags.push_back({name.c_str(), required_argument, nullptr, 0});
+        }
+        flags.push_back({});
+        return flags;
+    }();
+    return table;
 }
 
 std::string checkCombination(const Options& options) {
@@ -79,35 +96,51 @@ std::string checkCombination(const Options& options) {
     return {};
 }
 
+/// Why getopt_long stopped at the argument before `optind`: an option it does not know, or one
+/// whose value is missing.
+std::string refusal(int code, char* const* argv) {
+    const std::string_view last = argv[optind - 1];
+    const std::string typed =
+        last.starts_with("--") ? std::string(last) : std::string{'-', static_cast<char>(optopt)};
+    return code == ':' ? typed + " needs a value (see --help)"
+                       : "unknown option '" + typed + "' (see --help)";
+}
+
+std::string readFlags(int argc, char* const* argv, Options& options) {
+    // "+": stop at the first word that is no option, so that it is refused rather than
+    // skipped; ":": a missing value is told apart from an unknown option; no messages of its own.
+    optind = 0;
+    opterr = 0;
+    int index = 0;
+    for (int code; (code = getopt_long(argc, argv, "+:h", flagTable().data(), &index)) != -1;) {
+        const std::string name = code == 0 ? flagTable()[static_cast<std::size_t>(index)].name : "";
+        if (code == 'h') {
+            options.help = true;
+        } else if (code != 0) {
+            return refusal(code, argv);
+        } else if (name == "headless") {
+            options.headless = true;
+        } else if (*optarg == '\0') {
+            return "--" + name + " needs a value (see --help)";
+        } else if (std::string error = valueOptions().at(name)(options, optarg); !error.empty()) {
+            return error;
+        }
+    }
+    if (optind < argc) {
+        return "unknown option '" + std::string(argv[optind]) + "' (see --help)";
+    }
+    return checkCombination(options);
+}
+
 }  // namespace
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
-    ParsedOptions parsed;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            parsed.options.help = true;
-            continue;
-        }
-        if (argument == "--headless") {
-            parsed.options.headless = true;
-            continue;
-        }
-        const auto setter = valueOptions().find(argument);
-        if (setter == valueOptions().end()) {
-            parsed.error = "unknown option '" + argument + "' (see --help)";
-            return parsed;
-        }
-        if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-            parsed.error = argument + " needs a value (see --help)";
-            return parsed;
-        }
-        parsed.error = setter->second(parsed.options, arguments[++i]);
-        if (!parsed.error.empty()) {
-            return parsed;
-        }
+    std::vector<char*> argv{const_cast<char*>("tinselfit")};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
     }
-    parsed.error = checkCombination(parsed.options);
+    ParsedOptions parsed;
+    parsed.error = readFlags(static_cast<int>(argv.size()), argv.data(), parsed.options);
     return parsed;
 }
 

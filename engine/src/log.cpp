@@ -48,14 +48,12 @@ LogSink& logSink() {
     return activeSink ? *activeSink : defaultSink();
 }
 
-void logf(LogLevel level, const char* tag, const char* format, ...) {
+void vlogf(LogLevel level, const char* tag, const char* format, va_list args) {
+    // Most lines fit the stack buffer; a longer one is formatted again at its full length.
     char stackBuffer[512];
-    va_list args;
-    va_start(args, format);
     va_list copy;
     va_copy(copy, args);
     const int needed = std::vsnprintf(stackBuffer, sizeof stackBuffer, format, args);
-    va_end(args);
     if (needed < 0) {
         va_end(copy);
         return;
@@ -71,6 +69,13 @@ void logf(LogLevel level, const char* tag, const char* format, ...) {
     va_end(copy);
     message.resize(static_cast<std::size_t>(needed));
     logSink().write(level, tag, message);
+}
+
+void logf(LogLevel level, const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    vlogf(level, tag, format, args);
+    va_end(args);
 }
 
 void StderrLogSink::write(LogLevel level, std::string_view tag, std::string_view message) {

@@ -1,5 +1,8 @@
 #include "monkey_options.h"
 
+#include <getopt.h>
+
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -41,51 +44,73 @@ std::string numberError(std::string_view flag, const std::string& value, std::ui
            ", not \"" + value + "\"";
 }
 
+std::string readValue(std::string_view flag, const std::string& value, Options& options) {
+    if (flag == "events" || flag == "seed") {
+        const std::uint64_t most = flag == "events" ? kMostEvents : kMostSeed;
+        const std::optional<std::uint64_t> number = wholeNumber(value, most);
+        if (!number) {
+            return numberError("--" + std::string(flag), value, most);
+        }
+        if (flag == "events") {
+            options.events = static_cast<long>(*number);
+        } else {
+            options.seed = static_cast<std::uint32_t>(*number);
+        }
+    } else if (flag == "resources") {
+        options.resources = value;
+    } else if (flag == "log") {
+        options.logFile = value;
+    } else {
+        char rest = 0;
+        if (std::sscanf(value.c_str(), "%dx%d%c", &options.width, &options.height, &rest) != 2 ||
+            options.width <= 0 || options.height <= 0 || options.width > 8192 ||
+            options.height > 8192) {
+            return "--size wants WIDTHxHEIGHT, each from 1 to 8192, not \"" + value + "\"";
+        }
+    }
+    return {};
+}
+
+constexpr std::array<option, 6> kFlags = {{
+    {"events", required_argument, nullptr, 0},
+    {"seed", required_argument, nullptr, 0},
+    {"resources", required_argument, nullptr, 0},
+    {"log", required_argument, nullptr, 0},
+    {"size", required_argument, nullptr, 0},
+    {nullptr, 0, nullptr, 0},
+}};
+
+std::string readFlags(int argc, char* const* argv, Options& options) {
+    // "+": the first word that is no flag is refused rather than skipped; ":": a missing value
+    // is told apart from an unknown flag; getopt_long prints nothing of its own.
+    optind = 0;
+    opterr = 0;
+    int index = 0;
+    for (int code; (code = getopt_long(argc, argv, "+:", kFlags.data(), &index)) != -1;) {
+        if (code == ':') {
+            return std::string(argv[optind - 1]) + " has no value";
+        }
+        if (code != 0) {
+            return "unknown flag " + std::string(argv[optind - 1]);
+        }
+        if (std::string error =
+                readValue(kFlags[static_cast<std::size_t>(index)].name, optarg, options);
+            !error.empty()) {
+            return error;
+        }
+    }
+    return optind < argc ? "unknown flag " + std::string(argv[optind]) : std::string();
+}
+
 }  // namespace
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
-    ParsedOptions parsed;
-    Options& options = parsed.options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view flag = arguments[i];
-        if (i + 1 >= arguments.size()) {
-            parsed.error = std::string(flag) + " has no value";
-            return parsed;
-        }
-        const std::string& value = arguments[++i];
-        if (flag == "--events") {
-            const std::optional<std::uint64_t> number = wholeNumber(value, kMostEvents);
-            if (!number) {
-                parsed.error = numberError(flag, value, kMostEvents);
-                return parsed;
-            }
-            options.events = static_cast<long>(*number);
-        } else if (flag == "--seed") {
-            const std::optional<std::uint64_t> number = wholeNumber(value, kMostSeed);
-            if (!number) {
-                parsed.error = numberError(flag, value, kMostSeed);
-                return parsed;
-            }
-            options.seed = static_cast<std::uint32_t>(*number);
-        } else if (flag == "--resources") {
-            options.resources = value;
-        } else if (flag == "--log") {
-            options.logFile = value;
-        } else if (flag == "--size") {
-            char rest = 0;
-            if (std::sscanf(value.c_str(), "%dx%d%c", &options.width, &options.height, &rest) !=
-                    2 ||
-                options.width <= 0 || options.height <= 0 || options.width > 8192 ||
-                options.height > 8192) {
-                parsed.error =
-                    "--size wants WIDTHxHEIGHT, each from 1 to 8192, not \"" + value + "\"";
-                return parsed;
-            }
-        } else {
-            parsed.error = "unknown flag " + std::string(flag);
-            return parsed;
-        }
+    std::vector<char*> argv{const_cast<char*>("tinselfit_monkey")};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
     }
+    ParsedOptions parsed;
+    parsed.error = readFlags(static_cast<int>(argv.size()), argv.data(), parsed.options);
     return parsed;
 }
 

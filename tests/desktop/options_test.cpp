@@ -40,6 +40,14 @@ TEST(Options, RecordsInTheWindow) {
     EXPECT_EQ(parsed.options.recordFile, "session.script");
 }
 
+TEST(Options, AValueMayFollowAnEqualsSign) {
+    const ParsedOptions parsed = parseOptions({"--data=d d", "--size=10x20", "-h"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.dataFolder, "d d");
+    EXPECT_EQ(parsed.options.size, (SurfaceSize{10, 20}));
+    EXPECT_TRUE(parsed.options.help);
+}
+
 struct Refused {
     std::vector<std::string> arguments;
     const char* error;
@@ -65,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Refused{{"--fullscreen"}, "unknown option '--fullscreen' (see --help)"},
         Refused{{"--log"}, "--log needs a value (see --help)"},
+        Refused{{"--shots="}, "--shots needs a value (see --help)"},
+        Refused{{"--headless", "demo"}, "unknown option 'demo' (see --help)"},
+        Refused{{"-x"}, "unknown option '-x' (see --help)"},
+        Refused{{"--headless=yes"}, "unknown option '--headless=yes' (see --help)"},
         Refused{{"--data", ""}, "--data needs a value (see --help)"},
         Refused{
             {"--size", "768"},

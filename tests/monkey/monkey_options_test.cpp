@@ -70,6 +70,8 @@ TEST(MonkeyOptions, ABadNumberIsRefusedWithTheFlagItsRangeAndTheText) {
 TEST(MonkeyOptions, OtherMistakesAreNamed) {
     EXPECT_EQ(parseOptions({"--seed"}).error, "--seed has no value");
     EXPECT_EQ(parseOptions({"--colour", "red"}).error, "unknown flag --colour");
+    EXPECT_EQ(parseOptions({"--colour"}).error, "unknown flag --colour");
+    EXPECT_EQ(parseOptions({"--seed", "3", "17"}).error, "unknown flag 17");
     EXPECT_EQ(parseOptions({"--size", "96x128x"}).error,
               "--size wants WIDTHxHEIGHT, each from 1 to 8192, not \"96x128x\"");
     EXPECT_EQ(parseOptions({"--size", "0x128"}).error,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ LogSink& logSink();
 /// printf-style logging through the active sink.
 void logf(LogLevel level, const char* tag, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+/// logf with its arguments already gathered, for printf-style functions of their own.
+void vlogf(LogLevel level, const char* tag, const char* format, va_list args)
+    __attribute__((format(printf, 3, 0)));
 
 /// Writes `L/TAG: message` lines to stderr.
 class StderrLogSink final : public LogSink {
