@@ -38,6 +38,14 @@ add_library(tinselfit_rapidxml INTERFACE)
 target_include_directories(tinselfit_rapidxml SYSTEM INTERFACE ${TINSELFIT_HEADER_ONLY_DIR})
 
 tinselfit_find_header_only(TINSELFIT_STB_DIR stb stb_image.h stb_image_write.h)
+if(TINSELFIT_DESKTOP)
+    # The desktop's contact sheet draws its labels and shrinks its thumbnails with stb.
+    if(NOT TINSELFIT_STB_DIR)
+        message(FATAL_ERROR "stb's headers not found: on Debian, libstb-dev; or give their "
+                            "folder as -DTINSELFIT_STB_DIR=")
+    endif()
+    tinselfit_find_header_only(TINSELFIT_STB_DIR stb stb_easy_font.h stb_image_resize.h)
+endif()
 if(TINSELFIT_STB_DIR)
     add_library(tinselfit_stb INTERFACE)
     target_include_directories(tinselfit_stb SYSTEM INTERFACE ${TINSELFIT_HEADER_ONLY_DIR})

@@ -1,97 +1,62 @@
 #include "bitmap_font.h"
 
-#include <array>
+#include <stb_easy_font.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace desktop {
 namespace {
 
-/// Seven rows a glyph, bit 4 the leftmost pixel.
-using Glyph = std::array<std::uint8_t, kGlyphHeight>;
+/// One corner of a quad as stb_easy_font_print writes it.
+struct Corner {
+    float x, y, z;
+    std::uint8_t colour[4];
+};
+static_assert(sizeof(Corner) == 16);
 
-constexpr std::array<Glyph, 10> kDigits = {{
-    {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E},
-    {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E},
-    {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F},
-    {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E},
-    {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02},
-    {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E},
-    {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E},
-    {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08},
-    {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E},
-    {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C},
-}};
+/// The most quads any character is made of.
+constexpr std::size_t kMostQuadsAGlyph = 11;
 
-constexpr std::array<Glyph, 26> kLetters = {{
-    {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}, {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E},
-    {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}, {0x1C, 0x12, 0x11, 0x11, 0x11, 0x12, 0x1C},
-    {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}, {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x10},
-    {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}, {0x11, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11},
-    {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}, {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0C},
-    {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}, {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F},
-    {0x11, 0x1B, 0x15, 0x15, 0x11, 0x11, 0x11}, {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11},
-    {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}, {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10},
-    {0x0E, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0D}, {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11},
-    {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}, {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04},
-    {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}, {0x11, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x04},
-    {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0A}, {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11},
-    {0x11, 0x11, 0x11, 0x0A, 0x04, 0x04, 0x04}, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F},
-}};
-
-constexpr Glyph kSpace = {0, 0, 0, 0, 0, 0, 0};
-constexpr Glyph kDash = {0, 0, 0, 0x1F, 0, 0, 0};
-constexpr Glyph kUnderscore = {0, 0, 0, 0, 0, 0, 0x1F};
-constexpr Glyph kDot = {0, 0, 0, 0, 0, 0x0C, 0x0C};
-constexpr Glyph kUnknown = {0x0E, 0x11, 0x01, 0x02, 0x04, 0x00, 0x04};
-
-const Glyph& glyphFor(char c) {
-    if (c >= '0' && c <= '9') {
-        return kDigits[static_cast<std::size_t>(c - '0')];
-    }
-    if (c >= 'A' && c <= 'Z') {
-        return kLetters[static_cast<std::size_t>(c - 'A')];
-    }
-    if (c >= 'a' && c <= 'z') {
-        return kLetters[static_cast<std::size_t>(c - 'a')];
-    }
-    switch (c) {
-        case ' ':
-            return kSpace;
-        case '-':
-            return kDash;
-        case '_':
-            return kUnderscore;
-        case '.':
-            return kDot;
-        default:
-            return kUnknown;
-    }
+/// The font knows printable ASCII only, and indexes its tables by the byte.
+std::string printable(std::string_view text) {
+    std::string line(text);
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
+    return line;
 }
 
-void fillBlock(engine::Image& image, int x, int y, int size, engine::Color4B color) {
-    for (int py = y; py < y + size; ++py) {
-        for (int px = x; px < x + size; ++px) {
-            if (px >= 0 && py >= 0 && px < image.width && py < image.height) {
-                image.setPixel(px, py, color);
-            }
+void fillBlock(engine::Image& image, int x0, int y0, int x1, int y1, engine::Color4B color) {
+    for (int y = std::max(0, y0); y < std::min(image.height, y1); ++y) {
+        for (int x = std::max(0, x0); x < std::min(image.width, x1); ++x) {
+            image.setPixel(x, y, color);
         }
     }
 }
 
 }  // namespace
 
+int textWidth(std::string_view text) {
+    std::string line = printable(text);
+    return stb_easy_font_width(line.data());
+}
+
 void drawText(engine::Image& image, int x, int y, std::string_view text, int scale,
               engine::Color4B color) {
-    for (const char c : text) {
-        const Glyph& glyph = glyphFor(c);
-        for (int row = 0; row < kGlyphHeight; ++row) {
-            for (int column = 0; column < kGlyphWidth; ++column) {
-                if (glyph[static_cast<std::size_t>(row)] & (0x10 >> column)) {
-                    fillBlock(image, x + column * scale, y + row * scale, scale, color);
-                }
-            }
-        }
-        x += kGlyphAdvance * scale;
+    std::string line = printable(text);
+    std::vector<Corner> corners(line.size() * kMostQuadsAGlyph * 4);
+    const int quads = stb_easy_font_print(0, 0, line.data(), nullptr, corners.data(),
+                                          static_cast<int>(corners.size() * sizeof(Corner)));
+    const auto at = [scale](float font) { return static_cast<int>(std::lround(font)) * scale; };
+    for (std::size_t quad = 0; quad < static_cast<std::size_t>(quads); ++quad) {
+        // Corners run top-left, top-right, bottom-right, bottom-left.
+        const Corner& topLeft = corners[quad * 4];
+        const Corner& bottomRight = corners[quad * 4 + 2];
+        fillBlock(image, x + at(topLeft.x), y + at(topLeft.y), x + at(bottomRight.x),
+                  y + at(bottomRight.y), color);
     }
 }
 

@@ -7,12 +7,14 @@
 
 namespace desktop {
 
-/// A 5 x 7 pixel font for labels: digits, letters (small ones drawn as capitals), ' ', '-', '_',
-/// '.'; any other character is drawn as '?'.
-inline constexpr int kGlyphWidth = 5;
-inline constexpr int kGlyphHeight = 7;
-/// Glyph width plus one pixel of spacing, before scaling.
-inline constexpr int kGlyphAdvance = kGlyphWidth + 1;
+/// Labels in stb's easy font, a small proportional bitmap font of printable ASCII; any other
+/// byte is drawn as '?'. Sizes are in font pixels, before scaling.
+///
+/// From the top of a capital to the foot of a descender.
+inline constexpr int kTextHeight = 10;
+
+/// How far `text` reaches to the right, with the spacing after its last character.
+int textWidth(std::string_view text);
 
 /// Draws `text` with its top-left corner at (x, y), each font pixel `scale` x `scale` image
 /// pixels. Pixels outside the image are skipped.

@@ -1,6 +1,9 @@
 #include "contact_sheet.h"
 
+#include <stb_image_resize.h>
+
 #include <algorithm>
+#include <cstdint>
 
 #include "bitmap_font.h"
 
@@ -11,48 +14,49 @@ constexpr int kPadding = 8;
 constexpr engine::Color4B kBackground{40, 40, 48, 255};
 constexpr engine::Color4B kLabelColour{240, 240, 240, 255};
 
-int thumbnailHeight(const engine::Image& image) {
-    return image.empty() ? 0
-                         : std::max(1, image.height * kThumbnailWidth / std::max(1, image.width));
+engine::PictureSize thumbnailSize(const engine::Image& picture, const SheetLayout& layout) {
+    const double scale = std::min({1.0, static_cast<double>(layout.thumbnailWidth) / picture.width,
+                                   static_cast<double>(layout.thumbnailHeight) / picture.height});
+    return {std::max(1, static_cast<int>(picture.width * scale)),
+            std::max(1, static_cast<int>(picture.height * scale))};
 }
 
-/// The area average of the source pixels under one thumbnail pixel, laid over the background.
-engine::Color4B averageOver(const engine::Image& source, int x0, int y0, int x1, int y1) {
-    unsigned r = 0, g = 0, b = 0, a = 0, count = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const engine::Color4B p = source.pixel(x, y);
-            r += p.r * p.a;
-            g += p.g * p.a;
-            b += p.b * p.a;
-            a += p.a;
-            ++count;
+/// Opaque, so that shrinking it averages what the eye sees of it on the sheet.
+engine::Image overBackground(const engine::Image& picture) {
+    engine::Image opaque = picture;
+    for (std::size_t at = 0; at < opaque.rgba.size(); at += 4) {
+        const unsigned alpha = opaque.rgba[at + 3];
+        const std::uint8_t background[3] = {kBackground.r, kBackground.g, kBackground.b};
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            const unsigned mixed =
+                opaque.rgba[at + channel] * alpha + background[channel] * (255 - alpha);
+            opaque.rgba[at + channel] = static_cast<std::uint8_t>((mixed + 127) / 255);
+        }
+        opaque.rgba[at + 3] = 255;
+    }
+    return opaque;
+}
+
+void fill(engine::Image& image, engine::Color4B colour) {
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            image.setPixel(x, y, colour);
         }
     }
-    const auto over = [&](unsigned premultiplied, std::uint8_t background) {
-        const unsigned value = (premultiplied + background * (255 * count - a)) / (255 * count);
-        return static_cast<std::uint8_t>(std::min(255u, value));
-    };
-    return {over(r, kBackground.r), over(g, kBackground.g), over(b, kBackground.b), 255};
 }
 
-void drawThumbnail(engine::Image& sheet, const engine::Image& shot, int left, int top) {
-    const int height = thumbnailHeight(shot);
-    for (int y = 0; y < height; ++y) {
-        const int y0 = y * shot.height / height;
-        const int y1 = std::max(y0 + 1, (y + 1) * shot.height / height);
-        for (int x = 0; x < kThumbnailWidth; ++x) {
-            const int x0 = x * shot.width / kThumbnailWidth;
-            const int x1 = std::max(x0 + 1, (x + 1) * shot.width / kThumbnailWidth);
-            sheet.setPixel(left + x, top + y, averageOver(shot, x0, y0, x1, y1));
+void paste(engine::Image& sheet, const engine::Image& thumbnail, int left, int top) {
+    for (int y = 0; y < thumbnail.height; ++y) {
+        for (int x = 0; x < thumbnail.width; ++x) {
+            sheet.setPixel(left + x, top + y, thumbnail.pixel(x, y));
         }
     }
 }
 
 /// Twice the font size when every name fits a thumbnail's width at it, else the font size.
-int labelScale(const std::vector<LabelledShot>& shots) {
+int labelScale(const std::vector<LabelledShot>& shots, const SheetLayout& layout) {
     for (const LabelledShot& shot : shots) {
-        if (static_cast<int>(shot.name.size()) * kGlyphAdvance * 2 > kThumbnailWidth) {
+        if (textWidth(shot.name) * 2 > layout.thumbnailWidth) {
             return 1;
         }
     }
@@ -60,53 +64,67 @@ int labelScale(const std::vector<LabelledShot>& shots) {
 }
 
 /// The name, cut to fit the thumbnail's width.
-void drawLabel(engine::Image& sheet, const std::string& name, int scale, int left, int top) {
-    const std::size_t fitting = static_cast<std::size_t>(kThumbnailWidth / (kGlyphAdvance * scale));
-    const std::string text = name.size() <= fitting ? name : name.substr(0, fitting - 2) + "..";
-    drawText(sheet, left, top, text, scale, kLabelColour);
+std::string fitted(const std::string& name, int width) {
+    if (textWidth(name) <= width) {
+        return name;
+    }
+    std::string text = name;
+    while (!text.empty() && textWidth(text + "..") > width) {
+        text.pop_back();
+    }
+    return text + "..";
 }
 
 }  // namespace
 
-engine::Image thumbnailOf(const engine::Image& shot) {
-    if (shot.empty()) {
+engine::Image thumbnailOf(const engine::Image& picture, const SheetLayout& layout) {
+    if (picture.empty()) {
         return {};
     }
-    engine::Image thumbnail(kThumbnailWidth, thumbnailHeight(shot));
-    drawThumbnail(thumbnail, shot, 0, 0);
+    const engine::PictureSize size = thumbnailSize(picture, layout);
+    engine::Image opaque = overBackground(picture);
+    if (size.width == picture.width && size.height == picture.height) {
+        return opaque;
+    }
+    // A box filter: each thumbnail pixel is the area average of the pixels under it.
+    engine::Image thumbnail(size.width, size.height);
+    if (!stbir_resize_uint8_generic(opaque.rgba.data(), opaque.width, opaque.height, 0,
+                                    thumbnail.rgba.data(), size.width, size.height, 0, 4,
+                                    STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_BOX,
+                                    STBIR_COLORSPACE_LINEAR, nullptr)) {
+        return {};
+    }
     return thumbnail;
 }
 
-engine::Image makeContactSheet(const std::vector<LabelledShot>& shots) {
+engine::Image makeContactSheet(const std::vector<LabelledShot>& shots, const SheetLayout& layout) {
     if (shots.empty()) {
         return {};
     }
-    const int scale = labelScale(shots);
-    const int labelHeight = kGlyphHeight * scale + kPadding;
+    std::vector<engine::Image> thumbnails;
     int rowHeight = 0;
     for (const LabelledShot& shot : shots) {
-        rowHeight = std::max(rowHeight, thumbnailHeight(shot.image));
+        thumbnails.push_back(thumbnailOf(shot.image, layout));
+        rowHeight = std::max(rowHeight, thumbnails.back().height);
     }
-    rowHeight += labelHeight + kPadding;
+    const int scale = labelScale(shots, layout);
+    rowHeight += kTextHeight * scale + 2 * kPadding;
     const int count = static_cast<int>(shots.size());
-    const int columns = std::min(count, kContactSheetColumns);
+    const int columns = std::min(count, layout.columns);
     const int rows = (count + columns - 1) / columns;
-    const int cellWidth = kThumbnailWidth + kPadding;
+    const int cellWidth = layout.thumbnailWidth + kPadding;
 
     engine::Image sheet(columns * cellWidth + kPadding, rows * rowHeight + kPadding);
-    for (int y = 0; y < sheet.height; ++y) {
-        for (int x = 0; x < sheet.width; ++x) {
-            sheet.setPixel(x, y, kBackground);
-        }
-    }
+    fill(sheet, kBackground);
     for (int i = 0; i < count; ++i) {
-        const LabelledShot& shot = shots[static_cast<std::size_t>(i)];
+        const engine::Image& thumbnail = thumbnails[static_cast<std::size_t>(i)];
         const int left = kPadding + (i % columns) * cellWidth;
         const int top = kPadding + (i / columns) * rowHeight;
-        if (!shot.image.empty()) {
-            drawThumbnail(sheet, shot.image, left, top);
-        }
-        drawLabel(sheet, shot.name, scale, left, top + thumbnailHeight(shot.image) + kPadding / 2);
+        paste(sheet, thumbnail, left + (layout.thumbnailWidth - thumbnail.width) / 2, top);
+        const std::string label =
+            fitted(shots[static_cast<std::size_t>(i)].name, layout.thumbnailWidth / scale);
+        drawText(sheet, left + (layout.thumbnailWidth - textWidth(label) * scale) / 2,
+                 top + thumbnail.height + kPadding / 2, label, scale, kLabelColour);
     }
     return sheet;
 }

@@ -43,10 +43,10 @@ TEST(ContactSheet, LaysShotsOutInRowsOfFourWithLabelsUnderThem) {
     const engine::Image sheet = makeContactSheet(shots);
     // Quarter-size thumbnails, two rows.
     EXPECT_EQ(sheet.width, 4 * (192 + 8) + 8);
-    EXPECT_EQ(sheet.height, 2 * (256 + 14 + 8 + 8) + 8);
+    EXPECT_EQ(sheet.height, 2 * (256 + 20 + 8 + 8) + 8);
     EXPECT_EQ(sheet.pixel(8 + 96, 8 + 128), kRed);
     EXPECT_EQ(sheet.pixel(8 + 3 * 200 + 96, 8 + 128), kRed);
-    const int secondRow = 8 + 256 + 14 + 8 + 8;
+    const int secondRow = 8 + 256 + 20 + 8 + 8;
     EXPECT_EQ(sheet.pixel(8 + 96, secondRow + 128), kBlue);
     // The fifth cell's neighbour stays empty.
     EXPECT_NE(sheet.pixel(8 + 200 + 96, secondRow + 128), kBlue);
@@ -81,6 +81,46 @@ TEST(ContactSheet, ASheetOfThumbnailsIsTheSheetOfTheShots) {
     EXPECT_EQ(thumbnail.width, 192);
     EXPECT_EQ(thumbnail.height, 256);
     EXPECT_EQ(makeContactSheet({{"s", thumbnail}}).rgba, makeContactSheet({{"s", shot}}).rgba);
+}
+
+// A picture's see-through parts show the sheet's background; half see-through ones, half of each.
+TEST(ContactSheet, ThumbnailsAreLaidOverTheBackground) {
+    engine::Image shot = filled(768, 1024, {0, 0, 0, 0});
+    for (int y = 512; y < 1024; ++y) {
+        for (int x = 0; x < 768; ++x) {
+            shot.setPixel(x, y, {240, 200, 48, 128});
+        }
+    }
+    const engine::Image thumbnail = thumbnailOf(shot);
+    EXPECT_EQ(thumbnail.pixel(96, 64), (engine::Color4B{40, 40, 48, 255}));
+    EXPECT_EQ(thumbnail.pixel(96, 192), (engine::Color4B{140, 120, 48, 255}));
+}
+
+// A picture smaller than the box keeps its size, in the middle of its cell; a long one shrinks
+// to the box's width, a tall one to its height.
+TEST(ContactSheet, APictureShrinksToFitItsBoxAndIsNeverEnlarged) {
+    struct Case {
+        int width, height, thumbnailWidth, thumbnailHeight;
+    };
+    for (const Case& c : {Case{50, 20, 50, 20}, Case{1536, 100, 192, 12}, Case{100, 2048, 12, 256},
+                          Case{384, 512, 192, 256}}) {
+        const engine::Image thumbnail = thumbnailOf(filled(c.width, c.height, kRed));
+        EXPECT_EQ(thumbnail.width, c.thumbnailWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(thumbnail.height, c.thumbnailHeight) << c.width << "x" << c.height;
+    }
+    const engine::Image sheet = makeContactSheet({{"small", filled(50, 20, kRed)}});
+    EXPECT_EQ(sheet.pixel(8 + 71, 8), kRed);
+    EXPECT_EQ(sheet.pixel(8 + 120, 8 + 19), kRed);
+    EXPECT_NE(sheet.pixel(8 + 70, 8), kRed);
+    EXPECT_NE(sheet.pixel(8 + 121, 8), kRed);
+}
+
+TEST(ContactSheet, TakesItsLayoutsThumbnailsAndColumns) {
+    std::vector<LabelledShot> shots(5, {"p", filled(100, 100, kBlue)});
+    const engine::Image sheet = makeContactSheet(shots, {64, 32, 3});
+    EXPECT_EQ(sheet.width, 3 * (64 + 8) + 8);
+    EXPECT_EQ(sheet.height, 2 * (32 + 20 + 8 + 8) + 8);
+    EXPECT_EQ(sheet.pixel(8 + 2 * 72 + 32, 8 + 16), kBlue);
 }
 
 TEST(ContactSheet, FitsLongNamesIntoTheCell) {
