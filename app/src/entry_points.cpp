@@ -1,6 +1,5 @@
 #include "app/entry_points.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/game_lifetime.h"
@@ -111,7 +110,7 @@ void nativeInit(int width, int height) {
 }
 
 void renderFrame(float seconds) {
-    runGuarded("renderFrame", [seconds]() mutable {
+    runGuarded("renderFrame", [seconds] {
         if (!isDrawingThread()) {
             engine::logf(engine::LogLevel::Warn, kTag,
                          "renderFrame off the drawing thread: ignored");
@@ -121,11 +120,6 @@ void renderFrame(float seconds) {
         engine::Engine* game = launchedEngine();
         if (game == nullptr) {
             return;
-        }
-        if (!std::isfinite(seconds) || seconds < 0.0f) {
-            engine::logf(engine::LogLevel::Warn, kTag, "frame step %f is no time: stepping 0",
-                         static_cast<double>(seconds));
-            seconds = 0.0f;
         }
         game->director().frame(seconds);
         if (game->hasStore()) {

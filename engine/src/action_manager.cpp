@@ -75,10 +75,6 @@ void ActionManager::upcomingPictures(std::vector<UpcomingPictures>& into) const 
     }
 }
 
-int ActionManager::countFor(const Node& target) const {
-    return target.actionCount_;
-}
-
 Action* ActionManager::findFor(const Node& target, int tag) const {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
         if (!it->removed && it->target == &target && it->action->tag() == tag) {

@@ -10,6 +10,11 @@
 #include "time_tolerance.h"
 
 namespace engine {
+namespace {
+
+constexpr Color4B kClearColor{0, 0, 0, 255};
+
+}  // namespace
 
 Director::Director(Renderer& renderer, TextureCache& textures)
     : renderer_(renderer), textures_(textures) {}
@@ -139,9 +144,10 @@ void Director::frame(float dt) {
     if (paused_) {
         return;
     }
-    // A host's odd time step (negative, not a number) stands still rather than spoiling every
-    // action with it.
+    // A host's odd time step stands still rather than spoiling every action with it.
     if (!std::isfinite(dt) || dt < 0.0f) {
+        logf(LogLevel::Warn, "engine", "frame step %f is no time: stepping 0",
+             static_cast<double>(dt));
         dt = 0.0f;
     }
     applyPendingScene();
@@ -153,7 +159,7 @@ void Director::frame(float dt) {
 }
 
 void Director::draw() {
-    renderer_.beginFrame(windowSize(), clearColor_);
+    renderer_.beginFrame(windowSize(), kClearColor);
     const Affine root;
     if (running_) {
         running_->visit(renderer_, root);

@@ -140,12 +140,6 @@ void Node::removeChildByTag(int tag) {
     }
 }
 
-void Node::removeAllChildren() {
-    while (!children_.empty()) {
-        removeChild(*children_.back());
-    }
-}
-
 void Node::removeFromParent() {
     if (parent_ != nullptr) {
         parent_->removeChild(*this);

@@ -11,10 +11,6 @@ void installHostBridge(HostBridge* bridge) {
     activeBridge = bridge;
 }
 
-HostBridge* installedHostBridge() {
-    return activeBridge;
-}
-
 bool callHost(const HostMethod& method, const std::vector<std::string>& arguments) {
     if (activeBridge == nullptr) {
         return false;

@@ -31,8 +31,6 @@ TEST_F(LaunchTest, LaunchTellsTheHostAndShowsTheSplashScreen) {
                                              "Tinselfit.hideMore()"));
     EXPECT_EQ(runningScene().name(), "SplashActivity");
     EXPECT_EQ(game().director().windowSize(), (engine::Size{768.0f, 1024.0f}));
-    EXPECT_FLOAT_EQ(game().director().animationInterval(), 1.0f / 60.0f);
-    EXPECT_FALSE(game().director().displayStats());
 }
 
 TEST_F(LaunchTest, EveryLaunchResetsTheAdvertisingKeys) {

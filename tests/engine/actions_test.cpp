@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/actions.h"
 #include "engine/layer.h"
@@ -143,6 +144,9 @@ TEST_F(ActionTest, AnOddTimeStepFromTheHostStandsStill) {
     director().frame(std::numeric_limits<float>::quiet_NaN());
     director().frame(-5.0f);
     EXPECT_EQ(sprite->position().x, 0.0f);
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"W/engine: frame step nan is no time: stepping 0",
+                                        "W/engine: frame step -5.000000 is no time: stepping 0"}));
     step(60);
     EXPECT_EQ(sprite->position().x, 60.0f);
 }

@@ -237,17 +237,5 @@ TEST_F(DirectorTest, TouchesOfAStretchedSurfaceReachLayersInDrawingCoordinates) 
     EXPECT_EQ(layer->seen[0].location, (Vec2{100.0f, 974.0f}));
 }
 
-TEST_F(DirectorTest, KeepsTheFrameIntervalAndTheStatisticsSwitch) {
-    // Values unlike the defaults first, so that a setter that keeps nothing shows.
-    director().setAnimationInterval(1.0f / 30.0f);
-    director().setDisplayStats(true);
-    EXPECT_FLOAT_EQ(director().animationInterval(), 1.0f / 30.0f);
-    EXPECT_TRUE(director().displayStats());
-    director().setAnimationInterval(1.0f / 60.0f);
-    director().setDisplayStats(false);
-    EXPECT_FLOAT_EQ(director().animationInterval(), 1.0f / 60.0f);
-    EXPECT_FALSE(director().displayStats());
-}
-
 }  // namespace
 }  // namespace engine

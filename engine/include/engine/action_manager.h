@@ -26,7 +26,6 @@ class ActionManager {
     Action* add(Node& target, std::unique_ptr<Action> action);
     void remove(Action* action);
     void removeAllFor(Node& target);
-    int countFor(const Node& target) const;
     /// The latest started action on `target` with `tag` that is not done or stopped.
     Action* findFor(const Node& target, int tag) const;
     /// Every action not yet done, on any node.

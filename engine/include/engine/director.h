@@ -54,19 +54,18 @@ class Director {
 
     // --- Frame loop -----------------------------------------------------------------------
 
-    /// Runs the queued host calls; then, unless the loop is stopped, advances actions, per-frame
-    /// updates and one-shot schedules by `dt` seconds and draws.
+    /// Unless the loop is stopped: shows a pending scene, advances actions, per-frame updates and
+    /// one-shot schedules by `dt` seconds, and draws. A step that is no time (negative, not a
+    /// number) is logged and taken as 0.
     void frame(float dt);
     /// Stops the frame loop: no timers, no actions, no drawing until `resume`.
     void pause();
     void resume();
     bool isPaused() const { return paused_; }
-    /// The frame interval the host should keep, in seconds (1/60 by default).
-    void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
-    float animationInterval() const { return animationInterval_; }
-    /// The on-screen statistics switch (kept for hosts; nothing is drawn for it).
-    void setDisplayStats(bool shown) { displayStats_ = shown; }
-    bool displayStats() const { return displayStats_; }
+    /// The launch's frame interval and statistics switch change nothing: the host paces the
+    /// frames and passes each step in, and no statistics are drawn.
+    void setAnimationInterval([[maybe_unused]] float seconds) {}
+    void setDisplayStats([[maybe_unused]] bool shown) {}
 
     // --- Sizes and coordinates ------------------------------------------------------------
 
@@ -79,8 +78,6 @@ class Director {
     /// From view coordinates (surface pixels, origin top-left) to drawing coordinates (design
     /// units, origin bottom-left).
     Vec2 convertToGL(Vec2 viewPoint) const;
-    /// The colour the frame is cleared to (opaque black by default).
-    void setClearColor(Color4B color) { clearColor_ = color; }
 
     // --- Input, delivered by the host between frames --------------------------------------
 
@@ -141,10 +138,7 @@ class Director {
     Size surface_;
     Size design_;
     bool hasDesign_ = false;
-    float animationInterval_ = 1.0f / 60.0f;
-    bool displayStats_ = false;
     bool paused_ = false;
-    Color4B clearColor_{0, 0, 0, 255};
 
     std::function<void(Scene&)> sceneStarted_;
     std::function<void()> sceneEnded_;

@@ -42,7 +42,6 @@ class Engine {
     /// The audio engine and the store are made by the host (they need the files) and given here.
     void setAudio(std::unique_ptr<AudioEngine> audio);
     void setStore(std::unique_ptr<KeyValueStore> store);
-    bool hasAudio() const { return audio_ != nullptr; }
     bool hasStore() const { return store_ != nullptr; }
     /// Stop the process with a log line when not given.
     AudioEngine& audio();

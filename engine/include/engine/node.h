@@ -58,7 +58,6 @@ class Node {
     /// destroys it, with its actions and schedules, once the current frame or event has ended.
     void removeChild(Node& child);
     void removeChildByTag(int tag);
-    void removeAllChildren();
     void removeFromParent();
 
     int zOrder() const { return z_; }

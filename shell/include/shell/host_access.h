@@ -10,7 +10,6 @@ namespace tinselfit {
 
 /// The bridge through which the game calls the host; not owned. nullptr: every call is skipped.
 void installHostBridge(HostBridge* bridge);
-HostBridge* installedHostBridge();
 
 /// Calls `method` with string arguments. False when there is no host or the lookup failed.
 bool callHost(const HostMethod& method, const std::vector<std::string>& arguments = {});
