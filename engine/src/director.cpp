@@ -17,7 +17,9 @@ constexpr Color4B kClearColor{0, 0, 0, 255};
 }  // namespace
 
 Director::Director(Renderer& renderer, TextureCache& textures)
-    : renderer_(renderer), textures_(textures) {}
+    : renderer_(renderer),
+      textures_(textures),
+      touches_([this](Vec2 viewPoint) { return convertToGL(viewPoint); }) {}
 
 Director::~Director() {
     pending_.scene.reset();
@@ -79,7 +81,7 @@ void Director::applyPendingScene() {
 }
 
 void Director::startScene(std::unique_ptr<Scene> scene) {
-    activeTouches_.clear();
+    touches_.clear();
     if (running_) {
         endRunningScene();
     }
@@ -89,7 +91,7 @@ void Director::startScene(std::unique_ptr<Scene> scene) {
 }
 
 void Director::startSlide(std::unique_ptr<Scene> scene, float seconds) {
-    activeTouches_.clear();
+    touches_.clear();
     incoming_ = std::move(scene);
     slideSeconds_ = seconds;
     slideElapsed_ = 0.0;
@@ -115,7 +117,7 @@ void Director::advanceSlide(float dt) {
 }
 
 void Director::finishSlide() {
-    activeTouches_.clear();
+    touches_.clear();
     endRunningScene();
     running_ = std::move(incoming_);
     running_->setPosition(incomingHome_);

@@ -1,16 +1,13 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/director.h"
 #include "engine/layer.h"
-#include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/scene.h"
 
 namespace engine {
 namespace {
-
-/// More fingers than any device reports; ids beyond this many at once are ignored.
-constexpr std::size_t kMaxActiveTouches = 32;
 
 /// Whether a hidden node's subtree is walked.
 enum class HiddenSubtrees { Skipped, Walked };
@@ -74,69 +71,52 @@ void Director::deliver(Phase phase, const std::vector<TouchInput>& inputs) {
     std::vector<Menu*> menus = menusInDrawingOrder(*running_);
     // Topmost first.
     std::reverse(menus.begin(), menus.end());
-
-    std::vector<Touch> forLayers;
     // Touches a new one with the same id replaced: the layers hear them cancelled first.
     std::vector<Touch> replacedForLayers;
+    std::vector<Touch> forLayers;
     for (const TouchInput& input : inputs) {
-        const Vec2 location = convertToGL(input.viewPoint);
-        auto active = std::find_if(activeTouches_.begin(), activeTouches_.end(),
-                                   [&](const ActiveTouch& t) { return t.id == input.id; });
+        std::optional<TouchTracker::Held> held;
         if (phase == Phase::Began) {
-            if (active != activeTouches_.end()) {
-                // The host reused a live id: the old touch never ends, so it is cancelled.
-                const Touch replaced{active->id, active->viewPoint, active->location,
-                                     active->location};
-                const bool replacedByMenu = active->byMenu;
-                activeTouches_.erase(active);
-                if (replacedByMenu) {
-                    deliverToMenu(Phase::Cancelled, menus, replaced);
-                } else {
-                    replacedForLayers.push_back(replaced);
-                }
-            }
-            if (activeTouches_.size() >= kMaxActiveTouches) {
-                if (!touchLimitWarned_) {
-                    touchLimitWarned_ = true;
-                    logf(LogLevel::Warn, "engine", "more than %zu touches at once: extra ignored",
-                         kMaxActiveTouches);
-                }
-                continue;
-            }
-            const Touch touch{input.id, input.viewPoint, location, location};
-            bool byMenu = false;
-            for (Menu* menu : menus) {
-                if (menu->isRunning() && menu->touchBegan(touch)) {
-                    byMenu = true;
-                    break;
-                }
-            }
-            activeTouches_.push_back({input.id, input.viewPoint, location, byMenu});
-            if (!byMenu) {
-                forLayers.push_back(touch);
-            }
-            continue;
-        }
-        if (active == activeTouches_.end()) {
-            continue;
-        }
-        const Touch touch{input.id, input.viewPoint, location, active->location};
-        active->viewPoint = input.viewPoint;
-        active->location = location;
-        const bool byMenu = active->byMenu;
-        if (phase == Phase::Ended || phase == Phase::Cancelled) {
-            activeTouches_.erase(active);
-        }
-        if (byMenu) {
-            deliverToMenu(phase, menus, touch);
+            held = beginTouch(input, menus, replacedForLayers);
         } else {
-            forLayers.push_back(touch);
+            held = phase == Phase::Moved ? touches_.move(input) : touches_.end(input);
+        }
+        if (held && held->holder == TouchTracker::Holder::Layers) {
+            forLayers.push_back(held->touch);
+        } else if (held && phase != Phase::Began) {
+            deliverToMenu(phase, menus, held->touch);
         }
     }
-
     deliverToLayers(Phase::Cancelled, replacedForLayers);
     deliverToLayers(phase, forLayers);
     destroyDeferred();
+}
+
+std::optional<TouchTracker::Held> Director::beginTouch(const TouchInput& input,
+                                                       const std::vector<Menu*>& menus,
+                                                       std::vector<Touch>& replacedForLayers) {
+    const TouchTracker::Beginning beginning = touches_.begin(input);
+    // The host reused a live id: the old touch never ends, so it is cancelled, and a menu that
+    // held it is free for the new one.
+    if (const auto& replaced = beginning.replaced) {
+        if (replaced->holder == TouchTracker::Holder::Menu) {
+            deliverToMenu(Phase::Cancelled, menus, replaced->touch);
+        } else {
+            replacedForLayers.push_back(replaced->touch);
+        }
+    }
+    if (!beginning.touch) {
+        return std::nullopt;
+    }
+    TouchTracker::Holder holder = TouchTracker::Holder::Layers;
+    for (Menu* menu : menus) {
+        if (menu->isRunning() && menu->touchBegan(*beginning.touch)) {
+            holder = TouchTracker::Holder::Menu;
+            break;
+        }
+    }
+    touches_.holdBy(input.id, holder);
+    return TouchTracker::Held{*beginning.touch, holder};
 }
 
 void Director::deliverToMenu(Phase phase, const std::vector<Menu*>& menus, const Touch& touch) {

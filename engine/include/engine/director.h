@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/action_manager.h"
 #include "engine/geometry.h"
 #include "engine/scheduler.h"
 #include "engine/touch.h"
+#include "engine/touch_tracker.h"
 
 namespace engine {
 
@@ -101,13 +103,6 @@ class Director {
 
   private:
     enum class Phase { Began, Moved, Ended, Cancelled };
-    struct ActiveTouch {
-        int id = 0;
-        Vec2 viewPoint;
-        Vec2 location;
-        /// Held by a menu: its moves and end go to that menu only.
-        bool byMenu = false;
-    };
     struct PendingScene {
         std::unique_ptr<Scene> scene;
         float slideSeconds = 0.0f;
@@ -123,6 +118,10 @@ class Director {
     void endRunningScene();
     void draw();
     void deliver(Phase phase, const std::vector<TouchInput>& inputs);
+    /// Tracks a touch that begins and offers it to the menus, topmost first.
+    std::optional<TouchTracker::Held> beginTouch(const TouchInput& input,
+                                                 const std::vector<Menu*>& menus,
+                                                 std::vector<Touch>& replacedForLayers);
     /// Hands a touch that a menu holds to that menu.
     void deliverToMenu(Phase phase, const std::vector<Menu*>& menus, const Touch& touch);
     void deliverToLayers(Phase phase, const std::vector<Touch>& touches);
@@ -142,8 +141,7 @@ class Director {
 
     std::function<void(Scene&)> sceneStarted_;
     std::function<void()> sceneEnded_;
-    std::vector<ActiveTouch> activeTouches_;
-    bool touchLimitWarned_ = false;
+    TouchTracker touches_;
 
     // Scenes last, so that they go before the managers their nodes unregister from.
     std::vector<std::unique_ptr<Node>> deferred_;
