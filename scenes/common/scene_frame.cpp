@@ -5,7 +5,6 @@
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "front/hello_world.h"
 #include "shell/demo_class.h"
 #include "shell/game_log.h"
 #include "shell/google_analytics.h"
@@ -26,29 +25,33 @@ void reportFailedSetUp(std::string_view className) {
                  static_cast<int>(className.size()), className.data());
 }
 
-SceneFrameBase::SceneFrameBase(std::string_view className) : values_(sceneFrameValues(className)) {}
+bool SceneFrameBase::setUp(const ScreenRow& row) {
+    row_ = &row;
+    return init();
+}
 
 bool SceneFrameBase::init() {
     if (!Layer::init()) {
         return false;
     }
-    if (!values_.analyticsScreen.empty()) {
-        GoogleAnalytics::sendScreen(std::string(values_.analyticsScreen));
+    const SceneFrameValues& values = row_->frame;
+    if (!values.analyticsScreen.empty()) {
+        GoogleAnalytics::sendScreen(std::string(values.analyticsScreen));
     }
     setBackKeyEnabled(true);
     resetState();
-    if (values_.fullScreenAd) {
+    if (values.fullScreenAd) {
         demoClass::ShowFullScreenAd();
     }
     setTouchEnabled(true);
     windowSize = director().windowSize();
     xScale = windowSize.width / kDesignWidth;
     yScale = windowSize.height * kInverseDesignHeight;
-    if (values_.logsTouches) {
+    if (values.logsTouches) {
         gameLog("width : %f", static_cast<double>(windowSize.width));
         gameLog("height : %f", static_cast<double>(windowSize.height));
     }
-    const bool hostFirst = values_.hostCalls == HostCallsAtSetUp::HideMoreButtonFirst;
+    const bool hostFirst = values.hostCalls == HostCallsAtSetUp::HideMoreButtonFirst;
     if (hostFirst) {
         tellHost();
     }
@@ -57,14 +60,14 @@ bool SceneFrameBase::init() {
         tellHost();
     }
     finishBuild();
-    if (values_.levelHomeButton) {
+    if (values.levelHomeButton) {
         addLevelHomeButton();
     }
     return true;
 }
 
 void SceneFrameBase::tellHost() const {
-    switch (values_.hostCalls) {
+    switch (row_->frame.hostCalls) {
         case HostCallsAtSetUp::HideMoreButtonFirst:
             demoClass::AISPromotion_HideMoreButton();
             break;
@@ -95,28 +98,33 @@ void SceneFrameBase::method_level() {
     audio().playEffect("other button.mp3");
     setTouchEnabled(false);
     setBackKeyEnabled(false);
-    goToMainMenu();
+    openHome();
 }
 
 void SceneFrameBase::onBackKey() {
-    switch (values_.backKey) {
-        case BackKeyAction::Host:
-            demoClass::getInstance();
-            break;
-        case BackKeyAction::MainMenu:
-            goToMainMenu();
-            break;
+    if (row_->home == nullptr) {
+        demoClass::getInstance();
+        return;
     }
+    openHome();
 }
 
-void SceneFrameBase::goToMainMenu() {
-    director().replaceScene(HelloWorld::scene());
+void SceneFrameBase::openHome() const {
+    director().replaceScene(makeScreen(*row_->home));
+}
+
+std::unique_ptr<engine::Scene> SceneFrameBase::nextScreen() const {
+    return makeScreen(*row_->next);
+}
+
+void SceneFrameBase::openNextScreen() const {
+    director().replaceScene(nextScreen());
 }
 
 void SceneFrameBase::takeTouch(const std::vector<engine::Touch>& touches, bool log) {
     lastTouchInDrawing = touches.front().location;
     lastTouchPoint = convertToNodeSpace(lastTouchInDrawing);
-    if (log && values_.logsTouches) {
+    if (log && row_->frame.logsTouches) {
         gameLog("--->  X : %3.0f  Y : %3.0f", static_cast<double>(lastTouchInDrawing.x),
                 static_cast<double>(lastTouchInDrawing.y));
     }

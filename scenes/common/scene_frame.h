@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/scene_frame_table.h"
+#include "common/screen_row.h"
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/scene.h"
@@ -20,31 +20,32 @@ class Director;
 namespace tinselfit {
 
 /// What every screen shares: the set-up steps around the scene's own building, the design
-/// space, the level home button, the back key and the last touch point. Scenes derive from
-/// SceneFrame<Scene> below, which adds the static scene() and create().
+/// space, the level home button, the back key, the step arrow's way on and the last touch
+/// point, all as the screen's row says. Scenes derive from SceneFrame<Scene> below, which adds
+/// the static scene() and create().
 class SceneFrameBase : public engine::Layer {
   public:
-    /// The set-up, in this order: the layer's own set-up; the analytics screen; back key on;
-    /// resetState() (and the full-screen ad where the scene's values ask for it); touches on;
+    /// The set-up with `row`, in this order: the layer's own set-up; the analytics screen; back
+    /// key on; resetState() (and the full-screen ad where the row asks for it); touches on;
     /// window size, xScale and yScale (logged); build(); the host calls; finishBuild(); the
-    /// level home button where the scene has one.
-    bool init() final;
+    /// level home button where the row has one.
+    bool setUp(const ScreenRow& row);
 
     /// The last touch point is taken from any one touch of the set, then the hooks below run.
     void onTouchesBegan(const std::vector<engine::Touch>& touches) final;
     void onTouchesMoved(const std::vector<engine::Touch>& touches) final;
     void onTouchesEnded(const std::vector<engine::Touch>& touches) final;
-    /// To the host or back to the main menu, as the scene's values say.
+    /// To the host, or to a new scene of the row's home.
     void onBackKey() final;
 
     /// The level home button's handler. Works once per visit: it switches the button, touches
-    /// and the back key off, plays "other button.mp3" and goes back to a new main menu.
+    /// and the back key off, plays "other button.mp3" and goes to a new scene of the row's home.
     void method_level();
 
-    const SceneFrameValues& frameValues() const { return values_; }
+    const ScreenRow& row() const { return *row_; }
 
   protected:
-    explicit SceneFrameBase(std::string_view className);
+    SceneFrameBase() = default;
 
     // Hooks, in the order the set-up runs them.
     /// Gives the scene's state fields their starting values.
@@ -58,6 +59,11 @@ class SceneFrameBase : public engine::Layer {
     virtual void touchBegan() {}
     virtual void touchMoved() {}
     virtual void touchEnded() {}
+
+    /// A fresh scene of the screen the step arrow opens (the row's next).
+    std::unique_ptr<engine::Scene> nextScreen() const;
+    /// Replaces the running scene with nextScreen(), without transition.
+    void openNextScreen() const;
 
     /// True when the last touch point lies in `node`'s bounding box (edges included), compared
     /// in the space of the node's parent, so that a shrunk scene hits what is drawn.
@@ -97,45 +103,45 @@ class SceneFrameBase : public engine::Layer {
     engine::Menu* levelHomeMenu = nullptr;
 
   private:
+    bool init() final;
     void takeTouch(const std::vector<engine::Touch>& touches, bool log);
     void tellHost() const;
     void addLevelHomeButton();
-    void goToMainMenu();
+    void openHome() const;
 
-    const SceneFrameValues& values_;
+    const ScreenRow* row_ = nullptr;
 };
 
 /// The log line of a scene whose set-up failed.
 void reportFailedSetUp(std::string_view className);
 
-/// The frame of the screen class `Scene`, which names itself with
-/// `static constexpr std::string_view kClassName = "...";` and overrides build() (and the other
-/// hooks it needs). `Base` is SceneFrameBase or a frame of a group of screens built on it.
+/// The frame of the screen class `Scene`, which overrides build() (and the other hooks it
+/// needs). `Base` is SceneFrameBase or a frame of a group of screens built on it.
 template <class Scene, class Base = SceneFrameBase>
 class SceneFrame : public Base {
   public:
-    /// A new engine scene named after the class, holding one new layer of the class (none, with
-    /// one log line, when its set-up fails).
-    static std::unique_ptr<engine::Scene> scene() {
-        auto scene = std::make_unique<engine::Scene>(std::string(Scene::kClassName));
-        if (auto layer = create()) {
+    /// A new engine scene named after `row`'s class, holding one new layer of the class set up
+    /// with the row (none, with one log line, when its set-up fails).
+    static std::unique_ptr<engine::Scene> scene(const ScreenRow& row) {
+        auto scene = std::make_unique<engine::Scene>(std::string(row.className));
+        if (auto layer = create(row)) {
             scene->addChild(std::move(layer), 0);
         }
         return scene;
     }
 
-    /// A new layer of the class, set up; nullptr when its set-up fails.
-    static std::unique_ptr<Scene> create() {
+    /// A new layer of the class, set up with `row`; nullptr when its set-up fails.
+    static std::unique_ptr<Scene> create(const ScreenRow& row) {
         std::unique_ptr<Scene> layer(new Scene());
-        if (!layer->init()) {
-            reportFailedSetUp(Scene::kClassName);
+        if (!layer->setUp(row)) {
+            reportFailedSetUp(row.className);
             return nullptr;
         }
         return layer;
     }
 
   protected:
-    SceneFrame() : Base(Scene::kClassName) {}
+    SceneFrame() = default;
 };
 
 }  // namespace tinselfit

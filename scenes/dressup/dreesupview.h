@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <string_view>
 
 #include "common/scene_frame.h"
 #include "dressup/backdrop.h"
@@ -17,8 +16,6 @@ namespace tinselfit {
 /// button steps through the backdrops.
 class Dreesupview final : public SceneFrame<Dreesupview> {
   public:
-    static constexpr std::string_view kClassName = "Dreesupview";
-
     // The category buttons: each opens the strip on its category's first page.
     void clothbtn_action();
     void pentbtn_action();

@@ -18,7 +18,6 @@
 #include "shell/game_log.h"
 #include "shell/globals.h"
 #include "shell/reproducible_run.h"
-#include "workshop/tailorview.h"
 
 namespace tinselfit {
 namespace {
@@ -385,7 +384,7 @@ void HelloWorld::More_delay() {
 void HelloWorld::touchBegan() {
     if (touchHits(*playButton)) {
         audio().playEffect(kPlaySound);
-        director().replaceSceneSlideInFromRight(Tailorview::scene(), kSlideInSeconds);
+        director().replaceSceneSlideInFromRight(nextScreen(), kSlideInSeconds);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <future>
 #include <memory>
-#include <string_view>
 
 #include "common/scene_frame.h"
 #include "engine/render_texture.h"
@@ -13,8 +12,6 @@ namespace tinselfit {
 /// snow, and the settings panel in the top-left corner with its sound switch and share button.
 class HelloWorld final : public SceneFrame<HelloWorld> {
   public:
-    static constexpr std::string_view kClassName = "HelloWorld";
-
     /// Builds the panel closed: the sound and share buttons disabled behind the settings button;
     /// starts the music when the sound is on.
     void create_SettingPanel();

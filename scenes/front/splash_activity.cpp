@@ -1,7 +1,6 @@
 #include "front/splash_activity.h"
 
 #include "engine/director.h"
-#include "front/hello_world.h"
 #include "shell/game_log.h"
 
 namespace tinselfit {
@@ -18,7 +17,7 @@ void SplashActivity::build() {
 
 void SplashActivity::touchEnded() {
     if (touchHits(*playButton)) {
-        director().replaceScene(HelloWorld::scene());
+        openNextScreen();
         gameLog("method called");
     }
     gameLog("ccp(POSX*%2.0f,POSY*%2.0f)", static_cast<double>(lastTouchPoint.x),

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "common/scene_frame.h"
 
 namespace tinselfit {
@@ -10,8 +8,6 @@ namespace tinselfit {
 /// finger on the play button opens the main menu; there is no timer.
 class SplashActivity final : public SceneFrame<SplashActivity> {
   public:
-    static constexpr std::string_view kClassName = "SplashActivity";
-
   private:
     void build() override;
     /// Only where a touch ends counts.

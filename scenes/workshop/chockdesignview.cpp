@@ -8,7 +8,6 @@
 #include "shell/game_log.h"
 #include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
-#include "workshop/cutclothview.h"
 
 namespace tinselfit {
 namespace {
@@ -110,7 +109,7 @@ void Chockdesignview::touchBegan() {
     }
     if (touchHits(*stepArrow_)) {
         audio().playEffect(kButtonSound);
-        director().replaceScene(Cutclothview::scene());
+        openNextScreen();
     }
 }
 

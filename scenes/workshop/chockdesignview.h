@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include "workshop/workshop_frame.h"
 
 namespace tinselfit {
@@ -11,7 +10,6 @@ namespace tinselfit {
 /// that segment's solid line in; when all four are drawn the step arrow leads on to cutting.
 class Chockdesignview final : public SceneFrame<Chockdesignview, WorkshopFrame> {
   public:
-    static constexpr std::string_view kClassName = "Chockdesignview";
     static constexpr int kSegmentCount = 4;
 
   private:

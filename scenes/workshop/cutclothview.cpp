@@ -10,7 +10,6 @@
 #include "engine/director.h"
 #include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
-#include "workshop/textureview.h"
 
 namespace tinselfit {
 namespace {
@@ -125,7 +124,7 @@ void Cutclothview::build() {
 void Cutclothview::touchBegan() {
     if (touchHits(*stepArrow_)) {
         audio().playEffect(kButtonSound);
-        director().replaceScene(textureview::scene());
+        openNextScreen();
     }
     if (cutstep == 0 && touchHits(*horizontalScissors_)) {
         cutstep = 1;

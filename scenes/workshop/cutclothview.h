@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include "workshop/workshop_frame.h"
 
 namespace tinselfit {
@@ -12,7 +11,6 @@ namespace tinselfit {
 /// step arrow leads on to the texture step.
 class Cutclothview final : public SceneFrame<Cutclothview, WorkshopFrame> {
   public:
-    static constexpr std::string_view kClassName = "Cutclothview";
     static constexpr int kCutCount = 4;
 
     /// The ends of the four cutting animations, each run once as its last action.

@@ -8,7 +8,6 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "shell/globals.h"
-#include "workshop/chockdesignview.h"
 #include "workshop/cloth_catalogue.h"
 
 namespace tinselfit {
@@ -61,7 +60,7 @@ void Ironview::touchBegan() {
     }
     if (touchHits(*stepArrow_)) {
         audio().playEffect("button.mp3");
-        director().replaceScene(Chockdesignview::scene());
+        openNextScreen();
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include "workshop/workshop_frame.h"
 
 namespace tinselfit {
@@ -11,8 +10,6 @@ namespace tinselfit {
 /// the chalk design.
 class Ironview final : public SceneFrame<Ironview, WorkshopFrame> {
   public:
-    static constexpr std::string_view kClassName = "Ironview";
-
   private:
     void resetState() override;
     void build() override;

@@ -5,7 +5,6 @@
 #include "engine/director.h"
 #include "shell/globals.h"
 #include "workshop/cloth_catalogue.h"
-#include "workshop/ironview.h"
 
 namespace tinselfit {
 namespace {
@@ -111,7 +110,7 @@ void Sprayview::water_animation5() {
 
 void Sprayview::nextstep_action() {
     audio().playEffect("button.mp3");
-    director().replaceScene(Ironview::scene());
+    openNextScreen();
 }
 
 }  // namespace tinselfit

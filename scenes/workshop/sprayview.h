@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include "workshop/workshop_frame.h"
 
 namespace tinselfit {
@@ -11,8 +10,6 @@ namespace tinselfit {
 /// ironing by itself.
 class Sprayview final : public SceneFrame<Sprayview, WorkshopFrame> {
   public:
-    static constexpr std::string_view kClassName = "Sprayview";
-
     // Run when the bottle's spray or move for each tap has ended.
     void water_animation1();
     void water_animation_2();

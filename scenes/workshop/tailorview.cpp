@@ -7,7 +7,6 @@
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "shell/globals.h"
-#include "workshop/sprayview.h"
 #include "workshop/workshop_background.h"
 
 namespace tinselfit {
@@ -104,7 +103,7 @@ void Tailorview::touchBegan() {
     }
     if (clothplaced == 1 && touchHits(*stepArrow_)) {
         audio().playEffect(kButtonSound);
-        director().replaceScene(Sprayview::scene());
+        openNextScreen();
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "common/thumbnail_pages.h"
 #include "workshop/cloth_catalogue.h"
@@ -13,8 +12,6 @@ namespace tinselfit {
 /// watches it fly onto the work table and goes on to spraying through the step arrow.
 class Tailorview final : public SceneFrame<Tailorview, WorkshopFrame> {
   public:
-    static constexpr std::string_view kClassName = "Tailorview";
-
     /// The page-forward and page-back buttons.
     void nextbutton_action();
     void previousbutton_action();

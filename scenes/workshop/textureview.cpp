@@ -7,7 +7,6 @@
 #include "common/animations.h"
 #include "common/design_space.h"
 #include "common/numbered_name.h"
-#include "dressup/dreesupview.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -110,7 +109,7 @@ void textureview::touchBegan() {
         engine::Engine::current().textures().removeAll();
         screenshot();
         audio().playEffect(kButtonSound);
-        director().replaceScene(Dreesupview::scene());
+        openNextScreen();
     }
 }
 

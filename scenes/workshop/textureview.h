@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "common/thumbnail_pages.h"
 #include "workshop/workshop_frame.h"
@@ -13,7 +12,6 @@ namespace tinselfit {
 /// a picture for the dress-up scene and opens it.
 class textureview final : public SceneFrame<textureview, WorkshopFrame> {
   public:
-    static constexpr std::string_view kClassName = "textureview";
     static constexpr int kTextureCount = 10;
 
     /// The page-forward and page-back buttons.

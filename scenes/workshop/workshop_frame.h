@@ -4,7 +4,6 @@
 #include <functional>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "common/scene_frame.h"
 #include "common/thumbnail_pages.h"
@@ -24,8 +23,6 @@ inline constexpr engine::Vec2 kPageBackPoint{43.0f, 256.0f};
 /// derives from SceneFrame<Screen, WorkshopFrame>.
 class WorkshopFrame : public SceneFrameBase {
   protected:
-    using SceneFrameBase::SceneFrameBase;
-
     /// The workbench of spraying, ironing, chalk tracing and cutting, at z 0 in this order: the
     /// workshop background, the wood at design (381, 592) and the thread at (387, 850).
     void addWorkbench();

@@ -13,8 +13,8 @@
 #include "app/entry_points.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
-#include "front/hello_world.h"
 #include "game_fixture.h"
+#include "scenes/scene_table.h"
 
 namespace tinselfit {
 namespace {
@@ -140,7 +140,7 @@ std::size_t touchLinesAt(const std::vector<std::string>& log, const std::string&
 }
 
 TEST_F(DrawingThreadTest, ThreeThousandTouchEndsFromAnotherThreadBetweenTwoFramesAllArrive) {
-    show(HelloWorld::scene());
+    show(makeScene("HelloWorld"));
     takeLog();
     std::thread([] {
         for (int i = 0; i < 3000; ++i) {
@@ -154,7 +154,7 @@ TEST_F(DrawingThreadTest, ThreeThousandTouchEndsFromAnotherThreadBetweenTwoFrame
 }
 
 TEST_F(DrawingThreadTest, FingerUpsFromAFastThreadWhileFramesRunAreNeverLost) {
-    show(HelloWorld::scene());
+    show(makeScene("HelloWorld"));
     takeLog();
     std::thread uiThread([] {
         for (int i = 0; i < 20000; ++i) {
@@ -174,7 +174,7 @@ TEST_F(DrawingThreadTest, FingerUpsFromAFastThreadWhileFramesRunAreNeverLost) {
 }
 
 TEST_F(DrawingThreadTest, CoalescedMovesKeepEachFingersLatestPositionAndEveryEnd) {
-    show(HelloWorld::scene());
+    show(makeScene("HelloWorld"));
     takeLog();
     std::thread([] {
         touchesBegan({{1, 100.0f, 1000.0f}, {2, 200.0f, 1000.0f}});
@@ -289,7 +289,7 @@ class MainMenuTouchTest : public DrawingThreadTest {
   protected:
     void SetUp() override {
         DrawingThreadTest::SetUp();
-        show(HelloWorld::scene());
+        show(makeScene("HelloWorld"));
         takeAudioCommands();
         takeLog();
     }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/scene_frame.h"
+#include "screen_rows.h"
 #include "shell/game_log.h"
 
 namespace tinselfit::testing {
@@ -18,14 +22,19 @@ struct ClassName {
     char chars[N];
 };
 
-/// A screen that claims the class name `Name`, so that it gets that class's frame values, and
-/// builds only what the tests look at: one full-scale sprite at design (384, 800). It logs
-/// "state" and "built" from its set-up hooks and keeps, for every touch hook, the last touch
-/// point and whether it hit the sprite.
+/// A screen set up with the row of the class named `Name` (its frame values, its next screen
+/// and its home) that builds only what the tests look at: one full-scale sprite at design
+/// (384, 800). It logs "state" and "built" from its set-up hooks and keeps, for every touch
+/// hook, the last touch point and whether it hit the sprite.
 template <ClassName Name>
 class SceneDouble final : public SceneFrame<SceneDouble<Name>> {
   public:
-    static constexpr std::string_view kClassName = Name.view();
+    /// A new scene of the double named `Name`; a test failure when the game has no such class.
+    static std::unique_ptr<engine::Scene> scene() {
+        const ScreenRow* row = findScreenRow(Name.view());
+        EXPECT_NE(row, nullptr) << Name.view() << " has no row";
+        return row != nullptr ? SceneFrame<SceneDouble>::scene(*row) : nullptr;
+    }
 
     struct Seen {
         engine::Vec2 point;

@@ -6,7 +6,6 @@
 #include "app/entry_points.h"
 #include "engine/director.h"
 #include "engine/scene.h"
-#include "front/hello_world.h"
 #include "scenes/scene_table.h"
 #include "shell/game_log.h"
 
@@ -37,7 +36,7 @@ void FrontScreenTest::back() {
 }
 
 void FrontScreenTest::openMainMenu() {
-    show(HelloWorld::scene());
+    show(makeScene("HelloWorld"));
 }
 
 engine::Sprite* FrontScreenTest::sprite(std::string_view picture) const {

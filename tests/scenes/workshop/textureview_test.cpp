@@ -14,6 +14,7 @@
 #include "app/game_lifetime.h"
 #include "engine/egl_headless_context.h"
 #include "engine/gles2_renderer.h"
+#include "scenes/scene_table.h"
 #include "screen_support.h"
 #include "shell/globals.h"
 #include "workshop/cloth_stack_support.h"
@@ -69,7 +70,7 @@ class TextureTest : public ScreenFixture {
 
     void reopen(int cloth) {
         clothtag = cloth;
-        show(textureview::scene());
+        show(makeScene("textureview"));
         takeEffects();
         takeLog();
     }
