@@ -77,8 +77,8 @@ enum class Fit {
     UiFlattened,
 };
 
-/// The layer keeps these pictures to move them during a share.
-enum class Kept { None, Light, PlayButton };
+/// The pictures a share moves out of the shared picture and back; the layer holds them.
+enum class MovedOnShare { None, Light, PlayButton };
 
 using IdleAnimation = std::unique_ptr<engine::Action> (*)(float uiScale);
 
@@ -106,22 +106,22 @@ struct MenuPicture {
     int z;
     /// nullptr: the picture stays still.
     IdleAnimation idle;
-    Kept kept;
+    MovedOnShare movedOnShare;
 };
 
 constexpr engine::Vec2 kCentre{384.0f, 512.0f};
 
 // In drawing order: among equal z, a later picture draws on top.
 constexpr std::array<MenuPicture, 9> kMenuPictures{{
-    {"downbackground1.png", kCentre, Fit::Full, 2, nullptr, Kept::None},
-    {"maincircle.png", kCentre, Fit::Full, 1, turnCircle, Kept::None},
-    {"background-sky-2.png", kCentre, Fit::Full, 0, nullptr, Kept::None},
-    {"santa-character.png", {498.0f, 366.0f}, Fit::Full, 10, nullptr, Kept::None},
-    {"santa.png", {412.0f, 858.0f}, Fit::Full, 10, nullptr, Kept::None},
-    {"dressupbutton.png", {238.0f, 760.0f}, Fit::Ui, 11, nullptr, Kept::None},
-    {"dressupname.png", {238.0f, 625.0f}, Fit::Full, 10, swingSign, Kept::None},
-    {kRedLightPicture, kLightPoint, Fit::UiFlattened, 10, blinkLight, Kept::Light},
-    {"play-button.png", kPlayButtonPoint, Fit::Ui, 11, pulsePlayButton, Kept::PlayButton},
+    {"downbackground1.png", kCentre, Fit::Full, 2, nullptr, MovedOnShare::None},
+    {"maincircle.png", kCentre, Fit::Full, 1, turnCircle, MovedOnShare::None},
+    {"background-sky-2.png", kCentre, Fit::Full, 0, nullptr, MovedOnShare::None},
+    {"santa-character.png", {498.0f, 366.0f}, Fit::Full, 10, nullptr, MovedOnShare::None},
+    {"santa.png", {412.0f, 858.0f}, Fit::Full, 10, nullptr, MovedOnShare::None},
+    {"dressupbutton.png", {238.0f, 760.0f}, Fit::Ui, 11, nullptr, MovedOnShare::None},
+    {"dressupname.png", {238.0f, 625.0f}, Fit::Full, 10, swingSign, MovedOnShare::None},
+    {kRedLightPicture, kLightPoint, Fit::UiFlattened, 10, blinkLight, MovedOnShare::Light},
+    {"play-button.png", kPlayButtonPoint, Fit::Ui, 11, pulsePlayButton, MovedOnShare::PlayButton},
 }};
 
 }  // namespace
@@ -136,9 +136,9 @@ void HelloWorld::build() {
         if (row.idle != nullptr) {
             sprite->runAction(row.idle(ui));
         }
-        if (row.kept == Kept::Light) {
+        if (row.movedOnShare == MovedOnShare::Light) {
             light = sprite;
-        } else if (row.kept == Kept::PlayButton) {
+        } else if (row.movedOnShare == MovedOnShare::PlayButton) {
             playButton = sprite;
         }
     }
@@ -299,7 +299,7 @@ void HelloWorld::writeSharePicture() {
         sharePicture->readImageLater(),
         engine::Engine::current().files().writablePath() + kSharePictureFile);
     sharePictureDrawn = false;
-    // Kept for the next share while the panel is open.
+    // The target stays for the next share while the panel is open.
     if (panelOpen == 0) {
         sharePicture.reset();
     }

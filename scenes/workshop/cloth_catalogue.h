@@ -8,6 +8,8 @@ namespace engine {
 class Node;
 }
 
+namespace tinselfit {
+
 /// The 30 cloths are one cloth picture tinted with one of these colours; cloth tag c (1..30)
 /// uses row c - 1.
 inline constexpr int kClothCount = 30;
@@ -30,3 +32,5 @@ constexpr engine::Color3B clothColour(int tag) {
 
 /// Tints `sprite` with cloth `tag`.
 void tintWithCloth(engine::Node& sprite, int tag);
+
+}  // namespace tinselfit
