@@ -64,17 +64,40 @@ TEST_P(TintedStepTest, ShowsItsClothInTheChosenClothsColour) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LaterSteps, TintedStepTest,
-                         ::testing::Values(TintedStep{"Sprayview", 12, {"IORN-pepar.png"}},
-                                           TintedStep{
-                                               "Ironview", 5, {"IORN-pepar.png", "presspepar.png"}},
-                                           TintedStep{"Chockdesignview", 7, {"presspepar.png"}},
-                                           TintedStep{"Cutclothview",
-                                                      19,
-                                                      {"newcut2.png", "newcut1.png", "newcut4.png",
-                                                       "newcut3.png", "cloth.png"}},
-                                           TintedStep{"textureview", 26, {"grayscal texture.png"}}),
-                         [](const auto& step) { return std::string(step.param.className); });
+const std::vector<TintedStep> kLaterSteps{
+    {"Sprayview", 12, {"IORN-pepar.png"}},
+    {"Ironview", 5, {"IORN-pepar.png", "presspepar.png"}},
+    {"Chockdesignview", 7, {"presspepar.png"}},
+    {"Cutclothview", 19, {"newcut2.png", "newcut1.png", "newcut4.png", "newcut3.png", "cloth.png"}},
+    {"textureview", 26, {"grayscal texture.png"}},
+};
+
+std::string stepName(const ::testing::TestParamInfo<TintedStep>& step) {
+    return step.param.className;
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterSteps, TintedStepTest, ::testing::ValuesIn(kLaterSteps), stepName);
+
+/// A later step opened before any cloth was chosen (the cloth tag still 0), as a script or a
+/// jump straight to a step can do.
+class StepWithoutAClothTest : public ScreenFixture,
+                              public ::testing::WithParamInterface<TintedStep> {
+  protected:
+    void SetUp() override { open(GetParam().className, 0); }
+};
+
+TEST_P(StepWithoutAClothTest, ShowsItsClothUntinted) {
+    for (const char* picture : GetParam().clothPictures) {
+        const std::vector<DrawnPicture> shown = drawn({picture});
+        ASSERT_FALSE(shown.empty()) << picture;
+        for (const DrawnPicture& each : shown) {
+            EXPECT_EQ(each.colour, (engine::Color3B{255, 255, 255})) << picture;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterSteps, StepWithoutAClothTest, ::testing::ValuesIn(kLaterSteps),
+                         stepName);
 
 }  // namespace
 }  // namespace tinselfit::testing
