@@ -1,8 +1,11 @@
 // Start-up as the host sees it: from nativeInit to the first frame drawn (the context's own
 // set-up excluded), beside llvmpipe's floor for it measured in the same run: a shader program
-// and one draw of the splash screen's two pictures, decoded and uploaded, in raw GL.
+// and one draw of the splash screen's two pictures, decoded and uploaded, in raw GL. A first
+// launch (an empty writable folder, so the store is created) is measured beside a later one
+// (the store kept from the launch before).
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -78,6 +81,36 @@ void drawSplashInRawGl() {
     }
 }
 
+/// From a current context to the first frame drawn, with `data` as the writable folder.
+double launchToFirstFrame(const std::string& data) {
+    const auto context = engine::EglHeadlessContext::create(kWidth, kHeight);
+    engine::RecordingAudioBackend audio(nullptr, engine::RecordingAudioBackend::Keeping::Nothing);
+    desktop::GameSession session(*context, audio, {TINSELFIT_RESOURCES_DIR, data, data, {}});
+    return timed([&] {
+        session.start();
+        session.frame();
+    });
+}
+
+/// An empty folder of its own under the system's temporary folder, gone with what the game
+/// wrote there.
+class EmptyFolder {
+  public:
+    EmptyFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tinselfit-first-XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    }
+    ~EmptyFolder() { std::filesystem::remove_all(path_); }
+    EmptyFolder(const EmptyFolder&) = delete;
+    EmptyFolder& operator=(const EmptyFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -93,19 +126,9 @@ void BM_NativeInitToFirstFrameAgainstRawFloor(benchmark::State& state) {
     std::vector<double> gameSeconds;
     std::vector<double> floorSeconds;
     for (auto _ : state) {
-        {
-            const auto context = engine::EglHeadlessContext::create(kWidth, kHeight);
-            engine::RecordingAudioBackend audio(nullptr,
-                                                engine::RecordingAudioBackend::Keeping::Nothing);
-            desktop::GameSession session(*context, audio,
-                                         {TINSELFIT_RESOURCES_DIR, data, data, {}});
-            const double seconds = timed([&] {
-                session.start();
-                session.frame();
-            });
-            state.SetIterationTime(seconds);
-            gameSeconds.push_back(seconds);
-        }
+        const double seconds = launchToFirstFrame(data);
+        state.SetIterationTime(seconds);
+        gameSeconds.push_back(seconds);
         const auto context = engine::EglHeadlessContext::create(kWidth, kHeight);
         floorSeconds.push_back(timed(drawSplashInRawGl));
     }
@@ -117,6 +140,37 @@ void BM_NativeInitToFirstFrameAgainstRawFloor(benchmark::State& state) {
 }
 
 BENCHMARK(BM_NativeInitToFirstFrameAgainstRawFloor)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+/// A first launch and a later one alternate in every iteration; the time is the first launch's,
+/// the counters give both medians and their ratio. The later launch finds the store that the
+/// launch before it left.
+void BM_FirstLaunchAgainstALaterLaunch(benchmark::State& state) {
+    QuietLog quiet;
+    engine::ScopedLogSink logScope(quiet);
+    const EmptyFolder kept;
+    launchToFirstFrame(kept.path());
+    std::vector<double> firstSeconds;
+    std::vector<double> laterSeconds;
+    for (auto _ : state) {
+        {
+            const EmptyFolder empty;
+            const double seconds = launchToFirstFrame(empty.path());
+            state.SetIterationTime(seconds);
+            firstSeconds.push_back(seconds);
+        }
+        laterSeconds.push_back(launchToFirstFrame(kept.path()));
+    }
+    const double firstMedian = median(firstSeconds);
+    const double laterMedian = median(laterSeconds);
+    state.counters["first_median_ms"] = firstMedian * 1000.0;
+    state.counters["later_median_ms"] = laterMedian * 1000.0;
+    state.counters["ratio_to_later"] = firstMedian / laterMedian;
+}
+
+BENCHMARK(BM_FirstLaunchAgainstALaterLaunch)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);

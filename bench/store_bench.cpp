@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/store.h"
+#include "engine/sqlite_store.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class BenchFolder {
 // What the game does on every host callback: one set followed by a flush.
 void BM_StoreSetAndFlush(benchmark::State& state) {
     const BenchFolder folder;
-    const auto store = engine::Store::open(folder.file("UserDefault.sqlite"));
+    const auto store = engine::openSqliteStore(folder.file("UserDefault.sqlite"));
     float value = 0.0f;
     for (auto _ : state) {
         store->setFloat("Scale_Ratio", value);
@@ -57,10 +57,10 @@ void BM_StoreFrameBesideAnUnusableTable(benchmark::State& state) {
                      .c_str(),
                  nullptr, nullptr, nullptr);
     sqlite3_close(host);
-    const auto store = engine::Store::open(path);
+    const auto store = engine::openSqliteStore(path);
     store->setFloat("Scale_Ratio", 0.8f);
     for (auto _ : state) {
-        store->writeKept(1.0f / 60.0f);
+        store->writePending(1.0f / 60.0f);
     }
 }
 

@@ -19,10 +19,10 @@ install(TARGETS ${installed_targets} EXPORT tinselfitTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# engine/store.h is the desktop's SQLite store, built only with it.
+# The desktop's SQLite store and its platform, built only with it.
 set(desktop_store_header "")
 if(NOT TINSELFIT_DESKTOP)
-    set(desktop_store_header PATTERN store.h EXCLUDE)
+    set(desktop_store_header PATTERN sqlite_store.h EXCLUDE PATTERN desktop_platform.h EXCLUDE)
 endif()
 install(DIRECTORY
         ${PROJECT_SOURCE_DIR}/engine/include/

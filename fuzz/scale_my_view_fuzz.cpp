@@ -7,7 +7,7 @@
 #include "engine/message_box.h"
 #include "engine/recording_renderer.h"
 #include "engine/scene.h"
-#include "engine/store.h"
+#include "engine/sqlite_store.h"
 #include "fuzz_target.h"
 #include "quiet_log.h"
 #include "shell/view_scaling.h"
@@ -18,7 +18,7 @@ namespace {
 // in memory and no input touches the disk.
 struct ScaledGame {
     ScaledGame() : engine(renderer, messageBox, engine::Files({}, "/nonexistent-fuzz-folder/")) {
-        engine.setStore(engine::Store::open("/nonexistent-fuzz-folder/store.sqlite"));
+        engine.setStore(engine::openSqliteStore("/nonexistent-fuzz-folder/store.sqlite"));
         engine::Engine::setCurrent(&engine);
         engine.director().setSurfaceSize(768, 1024);
         engine.director().runWithScene(std::make_unique<engine::Scene>());

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/store.h"
+#include "engine/sqlite_store.h"
 #include "fuzz_target.h"
 #include "quiet_log.h"
 
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     {
-        const auto store = engine::Store::open(path);
+        const auto store = engine::openSqliteStore(path);
         store->getFloat("Scale_Ratio", 1.0f);
         store->getBool("Ad_Gravity_Bottom", false);
         store->setBool("isAdColonyAdAvailable", true);

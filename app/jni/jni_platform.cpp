@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "app/entry_points.h"
+#include "engine/buffered_store.h"
 #include "engine/gles2_renderer.h"
 #include "engine/host_gl_context.h"
 #include "engine/log.h"
@@ -15,6 +16,7 @@
 #include "jni_host_bridge.h"
 #include "jni_message_box.h"
 #include "jni_resource_source.h"
+#include "jni_store_backend.h"
 
 namespace tinselfit::jni {
 namespace {
@@ -80,11 +82,7 @@ void preparePlatform(int width, int height) {
     }
     p.prepared = true;
     p.renderer = makeRenderer(p, width, height);
-    PlatformSetup setup;
-    setup.renderer = p.renderer.get();
-    setup.audio = &p.audio;
-    setup.host = &p.host;
-    setup.messageBox = &p.messageBox;
+    PlatformSetup setup = platformWith({*p.renderer, p.audio, p.host, p.messageBox});
     if (!p.resourceFolder.empty()) {
         setup.resourceFolders.push_back(p.resourceFolder);
     } else if (p.package->available()) {
@@ -102,6 +100,9 @@ void preparePlatform(int width, int height) {
                      "writes into the process's working folder");
     }
     setup.writableFolder = p.writableFolder;
+    setup.openStore = [](const std::string&) {
+        return std::make_unique<engine::BufferedStore>(std::make_unique<JniStoreBackend>());
+    };
     configurePlatform(setup);
 }
 

@@ -123,8 +123,8 @@ void renderFrame(float seconds) {
         }
         game->director().frame(seconds);
         if (game->hasStore()) {
-            // Values that found the file locked reach it as soon as it is free.
-            game->store().writeKept(seconds);
+            // Values that found the store locked reach it as soon as it is free.
+            game->store().writePending(seconds);
         }
     });
 }

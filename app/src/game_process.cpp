@@ -1,9 +1,10 @@
 #include "game_process.h"
 
+#include "engine/buffered_store.h"
 #include "engine/director.h"
 #include "engine/files.h"
-#include "engine/key_value_store.h"
 #include "engine/log.h"
+#include "engine/memory_store_backend.h"
 #include "engine/notifications.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
@@ -13,7 +14,18 @@ namespace tinselfit {
 namespace {
 
 constexpr const char* kTag = "tinselfit";
-constexpr const char* kStoreFile = "store.sqlite";
+
+std::unique_ptr<engine::KeyValueStore> openStore(const PlatformSetup& setup,
+                                                 const std::string& writablePath) {
+    if (setup.openStore) {
+        if (std::unique_ptr<engine::KeyValueStore> store = setup.openStore(writablePath)) {
+            return store;
+        }
+    }
+    engine::logf(engine::LogLevel::Warn, kTag,
+                 "no store given: the game's values last for this run only");
+    return std::make_unique<engine::BufferedStore>(std::make_unique<engine::MemoryStoreBackend>());
+}
 
 /// Fills in stand-ins, with a log line each, for the parts a host did not give.
 void completeSetUp(GameProcess& process) {
@@ -37,6 +49,15 @@ void completeSetUp(GameProcess& process) {
 
 }  // namespace
 
+PlatformSetup platformWith(const HostServices& services) {
+    PlatformSetup setup;
+    setup.renderer = &services.renderer;
+    setup.audio = &services.audio;
+    setup.host = &services.host;
+    setup.messageBox = &services.messageBox;
+    return setup;
+}
+
 GameProcess& gameProcess() {
     static GameProcess process;
     return process;
@@ -58,7 +79,7 @@ void launch(int width, int height) {
     const engine::Files& files = game.files();
     game.setAudio(std::make_unique<engine::AudioEngine>(
         *setup.audio, [&files](const std::string& name) { return files.fullPath(name); }));
-    game.setStore(engine::openPlatformStore(files.writablePath() + kStoreFile));
+    game.setStore(openStore(setup, files.writablePath()));
     engine::Engine::setCurrent(&game);
     installHostBridge(setup.host);
 

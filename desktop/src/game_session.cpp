@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/desktop_platform.h"
 #include "app/entry_points.h"
 #include "app/game_lifetime.h"
 #include "engine/image.h"
@@ -35,17 +36,10 @@ GameSession::~GameSession() {
 }
 
 void GameSession::start() {
-    tinselfit::PlatformSetup setup;
-    setup.renderer = renderer_.get();
-    setup.audio = &audio_;
-    setup.host = &host_;
-    setup.messageBox = &messageBox_;
-    setup.resourceFolders = {folders_.resources};
-    setup.resources = folders_.resourceSource;
-    setup.writableFolder = folders_.data;
     // A window session may be recorded, and a script must replay it to the same result.
-    setup.reproducible = true;
-    tinselfit::configurePlatform(setup);
+    tinselfit::configurePlatform(tinselfit::desktopPlatform(
+        {*renderer_, audio_, host_, messageBox_},
+        {{folders_.resources}, folders_.resourceSource, folders_.data}, true));
     tinselfit::nativeInit(surface_.width, surface_.height);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop_platform.h"
 #include "app/entry_points.h"
 #include "app/game_lifetime.h"
 #include "engine/egl_headless_context.h"
@@ -118,16 +119,9 @@ int main(int argc, char** argv) {
                                         engine::RecordingAudioBackend::Checking::SoundFiles);
     monkey::QuietHost host;
     engine::LogMessageBox messageBox;
-    tinselfit::PlatformSetup setup;
-    setup.renderer = renderer.get();
-    setup.audio = &audio;
-    setup.host = &host;
-    setup.messageBox = &messageBox;
-    setup.resourceFolders = {options.resources};
-    setup.writableFolder = data.path;
     // The same seed plays the same game, on any machine.
-    setup.reproducible = true;
-    tinselfit::configurePlatform(setup);
+    tinselfit::configurePlatform(tinselfit::desktopPlatform(
+        {*renderer, audio, host, messageBox}, {{options.resources}, {}, data.path}, true));
     tinselfit::nativeInit(options.width, options.height);
 
     monkey::MonkeyPlatform platform;

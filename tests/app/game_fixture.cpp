@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "app/desktop_platform.h"
 #include "app/game_lifetime.h"
 #include "engine/director.h"
 
@@ -47,15 +48,9 @@ void GameFixture::launch(int width, int height) {
 
 void GameFixture::launch(engine::Renderer& drawing, const std::vector<std::string>& resourceFolders,
                          int width, int height) {
-    PlatformSetup setup;
-    setup.renderer = &drawing;
-    setup.audio = &audio;
-    setup.host = &host;
-    setup.messageBox = &messageBox;
-    setup.resourceFolders = resourceFolders;
-    setup.writableFolder = writableFolder.string();
-    setup.reproducible = reproducible;
-    configurePlatform(setup);
+    configurePlatform(desktopPlatform({drawing, audio, host, messageBox},
+                                      {resourceFolders, {}, writableFolder.string()},
+                                      reproducible));
     nativeInit(width, height);
 }
 

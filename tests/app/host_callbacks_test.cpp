@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/entry_points.h"
-#include "engine/store.h"
+#include "engine/sqlite_store.h"
 #include "game_fixture.h"
 
 namespace tinselfit {
@@ -28,8 +28,10 @@ TEST_F(HostCallbackTest, RewardedVideoCallbacksShowAMessageAndStoreAvailability)
 
 TEST_F(HostCallbackTest, TheStoreWriteOutlivesTheRun) {
     launch();
+    // After the first frame a flush waits for the store, which opens off the way to that frame.
+    frames(1);
     isAdColonyAdAvailable();
-    auto reader = engine::Store::open((writableFolder / "store.sqlite").string());
+    auto reader = engine::openSqliteStore((writableFolder / "store.sqlite").string());
     EXPECT_TRUE(reader->getBool("isAdColonyAdAvailable", false));
 }
 

@@ -10,7 +10,7 @@
 #include "app/entry_points.h"
 #include "engine/director.h"
 #include "engine/notifications.h"
-#include "engine/store.h"
+#include "engine/sqlite_store.h"
 #include "game_fixture.h"
 #include "shell/globals.h"
 
@@ -35,7 +35,7 @@ TEST_F(LaunchTest, LaunchTellsTheHostAndShowsTheSplashScreen) {
 
 TEST_F(LaunchTest, EveryLaunchResetsTheAdvertisingKeys) {
     {
-        auto earlierRun = engine::Store::open((writableFolder / "store.sqlite").string());
+        auto earlierRun = engine::openSqliteStore((writableFolder / "store.sqlite").string());
         earlierRun->setFloat("Scale_Ratio", 0.5f);
         earlierRun->setBool("Ad_Gravity_Bottom", true);
         earlierRun->flush();

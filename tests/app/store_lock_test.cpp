@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "app/entry_points.h"
-#include "engine/store.h"
+#include "engine/sqlite_store.h"
 #include "game_fixture.h"
 
 namespace tinselfit {
@@ -66,7 +66,8 @@ class StoreLockTest : public testing::GameFixture {
 
 TEST_F(StoreLockTest, AHostHoldingAWriteForThreeSecondsHoldsUpNoFrameAndLosesNoValue) {
     launch();
-    frames(1);
+    // The store, opened off the way to the first frame, is open a second after the launch.
+    seconds(1.1f);
     std::atomic<bool> holding = false;
     std::atomic<bool> released = false;
     std::thread hostThread([&] {
@@ -120,13 +121,14 @@ TEST_F(StoreLockTest, AHostHoldingAWriteForThreeSecondsHoldsUpNoFrameAndLosesNoV
 
 TEST_F(StoreLockTest, AStoreLockedAtLaunchIsOpenedOnceFreeAndSeesTheHostsLaterWrite) {
     std::filesystem::create_directories(writableFolder);
-    engine::Store::open(storePath())->setBool("Ad_Gravity_Bottom", false);
+    engine::openSqliteStore(storePath())->setBool("Ad_Gravity_Bottom", false);
     auto lockingHost = std::make_unique<HostConnection>(storePath());
     ASSERT_TRUE(lockingHost->run("PRAGMA locking_mode=EXCLUSIVE"));
     ASSERT_TRUE(lockingHost->run("BEGIN EXCLUSIVE"));
 
     launch();
-    frames(2);
+    // The store opens off the way to the first frame; a second after the launch it has tried.
+    seconds(1.1f);
     EXPECT_THAT(logLines("E/engine: store"), Contains(HasSubstr("cannot be opened")));
     lockingHost.reset();
     // A second of frames: a store that is not open is tried again once a second.

@@ -2,10 +2,13 @@
 // splash screen. Written as a host may write, with an old-style cast that the game's own
 // warnings (-Wold-style-cast, -Werror) would stop: they must not reach this file.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/entry_points.h"
+#include "engine/buffered_store.h"
 #include "engine/log.h"
+#include "engine/memory_store_backend.h"
 #include "engine/recording_renderer.h"
 #include "scenes/scene_table.h"
 
@@ -17,6 +20,11 @@ int main() {
     engine::RecordingRenderer renderer;
     tinselfit::PlatformSetup setup;
     setup.renderer = &renderer;
+    // The host's own store: values in memory for the run.
+    setup.openStore = [](const std::string&) {
+        return std::make_unique<engine::BufferedStore>(
+            std::make_unique<engine::MemoryStoreBackend>());
+    };
     tinselfit::configurePlatform(setup);
     tinselfit::nativeInit(768, 1024);
     const int frames = hostEngineFramesIn(1.0);

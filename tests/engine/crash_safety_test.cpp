@@ -17,7 +17,7 @@
 
 #include "engine/image.h"
 #include "engine/log.h"
-#include "engine/store.h"
+#include "engine/sqlite_store.h"
 #include "engine_test_fixture.h"
 #include "temp_folder.h"
 #include "write_call_kill.h"
@@ -100,7 +100,7 @@ class CrashSafetyTest : public ::testing::Test {
 TEST_F(CrashSafetyTest, AStoreKilledWhileSettingKeysOpensWithAValueSetForEveryKey) {
     const std::string path = folder_.file("store.sqlite");
     {
-        const auto store = Store::open(path);
+        const auto store = engine::openSqliteStore(path);
         for (int key = 0; key < kStoreKeys; ++key) {
             store->setFloat("key-" + std::to_string(key), static_cast<float>(key));
         }
@@ -108,7 +108,7 @@ TEST_F(CrashSafetyTest, AStoreKilledWhileSettingKeysOpensWithAValueSetForEveryKe
     int killed = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         const std::function<void()> setKeys = [&path] {
-            const auto store = Store::open(path);
+            const auto store = engine::openSqliteStore(path);
             for (int i = kStoreKeys;; ++i) {
                 store->setFloat("key-" + std::to_string(i % kStoreKeys), static_cast<float>(i));
                 store->flush();
@@ -120,7 +120,7 @@ TEST_F(CrashSafetyTest, AStoreKilledWhileSettingKeysOpensWithAValueSetForEveryKe
 
         CapturingLogSink log;
         ScopedLogSink scope(log);
-        const auto store = Store::open(path);
+        const auto store = engine::openSqliteStore(path);
         ASSERT_TRUE(store->persistent()) << "after kill " << kill;
         ASSERT_TRUE(log.lines().empty()) << log.lines()[0];
         for (int key = 0; key < kStoreKeys; ++key) {
@@ -163,7 +163,7 @@ TEST_F(CrashSafetyTest, AStoreKilledAtEachSystemCallOfItsSetsKeepsEverySetThatRe
     int round = 0;
     const SharedCount returned;
     const auto setKeys = [&path, &round, &returned] {
-        const auto store = Store::open(path);
+        const auto store = engine::openSqliteStore(path);
         for (int key = 0; key < kStoreKeys; ++key) {
             store->setFloat("key-" + std::to_string(key),
                             static_cast<float>(key + kStoreKeys * round));
@@ -188,7 +188,7 @@ TEST_F(CrashSafetyTest, AStoreKilledAtEachSystemCallOfItsSetsKeepsEverySetThatRe
 
             CapturingLogSink log;
             ScopedLogSink scope(log);
-            const auto store = Store::open(path);
+            const auto store = engine::openSqliteStore(path);
             ASSERT_TRUE(store->persistent());
             ASSERT_TRUE(log.lines().empty()) << log.lines()[0];
             bool earlierKeyNew = true;

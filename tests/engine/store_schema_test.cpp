@@ -7,14 +7,13 @@
 
 #include "counting_vfs.h"
 #include "engine/log.h"
-#include "engine/store.h"
+#include "engine/sqlite_store.h"
 #include "host_store_connection.h"
 #include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using engine::Store;
 using engine::testing::CountingVfs;
 using engine::testing::HostConnection;
 using engine::testing::TempFolder;
@@ -25,7 +24,7 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kFrames = 600;
 constexpr int kSecondsOfFrames = 10;
 
-// What the host keeps beside its store table: enough pages that reading the whole file shows.
+// What the host stores beside its store table: enough pages that reading the whole file shows.
 constexpr const char* kHostPictures =
     "CREATE TABLE host_pictures(id INTEGER PRIMARY KEY, bytes BLOB);"
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 512) "
@@ -36,10 +35,10 @@ class StoreSchemaTest : public ::testing::Test {
     StoreSchemaTest() : path_(folder_.file("UserDefault.sqlite")) {}
 
     /// The game's frames, each followed by the store's per-frame write.
-    void frames(Store& store, int count) {
+    void frames(engine::BufferedStore& store, int count) {
         engine::ScopedLogSink scope(log_);
         for (int i = 0; i < count; ++i) {
-            store.writeKept(kFrameSeconds);
+            store.writePending(kFrameSeconds);
         }
     }
 
@@ -102,10 +101,10 @@ TEST_F(StoreSchemaTest, AStoreTableTheGameCannotUseIsLeftAloneAndTheValuesLiveIn
         log_.clear();
         {
             CountingVfs vfs;
-            std::unique_ptr<Store> store;
+            std::unique_ptr<engine::BufferedStore> store;
             {
                 engine::ScopedLogSink scope(log_);
-                store = Store::open(path_);
+                store = engine::openSqliteStore(path_);
                 store->setFloat("Scale_Ratio", 0.8f);
                 store->flush();
                 store->setBool("Ad_Gravity_Bottom", true);
@@ -139,13 +138,13 @@ TEST_F(StoreSchemaTest, AStoreTableTheGameCannotUseIsLeftAloneAndTheValuesLiveIn
     }
 }
 
-TEST_F(StoreSchemaTest, AStoreTableTheHostMendsGetsTheKeptValuesWithinASecondOfFrames) {
+TEST_F(StoreSchemaTest, AStoreTableTheHostMendsGetsThePendingValuesWithinASecondOfFrames) {
     HostConnection host(path_);
     ASSERT_TRUE(host.run("CREATE TABLE store(name TEXT PRIMARY KEY, data BLOB)"));
-    std::unique_ptr<Store> store;
+    std::unique_ptr<engine::BufferedStore> store;
     {
         engine::ScopedLogSink scope(log_);
-        store = Store::open(path_);
+        store = engine::openSqliteStore(path_);
         store->setFloat("Scale_Ratio", 0.8f);
         store->flush();
     }
@@ -162,7 +161,7 @@ TEST_F(StoreSchemaTest, AStoreTableTheHostMendsGetsTheKeptValuesWithinASecondOfF
 }
 
 TEST_F(StoreSchemaTest, AStoreThatCannotBeOpenedIsTriedAgainOnceASecondOfFrames) {
-    Store::open(path_)->setBool("Ad_Gravity_Bottom", false);
+    engine::openSqliteStore(path_)->setBool("Ad_Gravity_Bottom", false);
     auto lockingHost = std::make_unique<HostConnection>(path_);
     ASSERT_TRUE(lockingHost->run("PRAGMA locking_mode=EXCLUSIVE"));
     ASSERT_TRUE(lockingHost->run("BEGIN EXCLUSIVE"));
@@ -171,10 +170,10 @@ TEST_F(StoreSchemaTest, AStoreThatCannotBeOpenedIsTriedAgainOnceASecondOfFrames)
     ASSERT_TRUE(lockingHost->run("COMMIT"));
     {
         CountingVfs vfs;
-        std::unique_ptr<Store> store;
+        std::unique_ptr<engine::BufferedStore> store;
         {
             engine::ScopedLogSink scope(log_);
-            store = Store::open(path_);
+            store = engine::openSqliteStore(path_);
             store->setFloat("Scale_Ratio", 0.8f);
         }
         const int opensBefore = vfs.databaseOpens();

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "engine/store.h"
+#include "engine/sqlite_store.h"
 #include "file_size_limit.h"
 #include "host_store_connection.h"
 #include "temp_folder.h"
@@ -25,7 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using engine::Store;
 using engine::testing::FileSizeLimit;
 using engine::testing::HostConnection;
 using engine::testing::TempFolder;
@@ -34,9 +33,9 @@ class StoreTest : public ::testing::Test {
   protected:
     StoreTest() : path_(folder_.file("UserDefault.sqlite")) {}
 
-    std::unique_ptr<Store> openCapturingLog() {
+    std::unique_ptr<engine::BufferedStore> openCapturingLog() {
         engine::ScopedLogSink scope(log_);
-        return Store::open(path_);
+        return engine::openSqliteStore(path_);
     }
 
     TempFolder folder_;
@@ -84,7 +83,7 @@ TEST_F(StoreTest, MissingKeysGiveTheFallback) {
 
 TEST_F(StoreTest, ValuesSurviveReopening) {
     {
-        const auto store = Store::open(path_);
+        const auto store = engine::openSqliteStore(path_);
         store->setFloat("Scale_Ratio", 0.913f);
         store->setBool("Ad_Gravity_Bottom", true);
         store->setBool("isAdColonyAdAvailable", false);
@@ -92,7 +91,7 @@ TEST_F(StoreTest, ValuesSurviveReopening) {
         store->flush();
     }
 
-    const auto reopened = Store::open(path_);
+    const auto reopened = engine::openSqliteStore(path_);
 
     EXPECT_EQ(reopened->getFloat("Scale_Ratio", 1.0f), 0.87f);
     EXPECT_TRUE(reopened->getBool("Ad_Gravity_Bottom", false));
@@ -100,7 +99,7 @@ TEST_F(StoreTest, ValuesSurviveReopening) {
 }
 
 TEST_F(StoreTest, BoolsReadAsNumbersAndNumbersAsBools) {
-    const auto store = Store::open(path_);
+    const auto store = engine::openSqliteStore(path_);
     store->setBool("yes", true);
     store->setFloat("some", 0.25f);
     store->setFloat("none", 0.0f);
@@ -114,7 +113,7 @@ TEST_F(StoreTest, AFlushedValueSurvivesACrash) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const auto store = Store::open(path_);
+        const auto store = engine::openSqliteStore(path_);
         store->setFloat("Scale_Ratio", 0.75f);
         store->flush();
         store->setBool("Ad_Gravity_Bottom", true);
@@ -124,14 +123,14 @@ TEST_F(StoreTest, AFlushedValueSurvivesACrash) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
 
-    const auto store = Store::open(path_);
+    const auto store = engine::openSqliteStore(path_);
 
     EXPECT_EQ(store->getFloat("Scale_Ratio", 1.0f), 0.75f);
     EXPECT_TRUE(store->getBool("Ad_Gravity_Bottom", false));
 }
 
 TEST_F(StoreTest, TheHostsWritesAreSeenAtOnceAndNeverOverwritten) {
-    const auto store = Store::open(path_);
+    const auto store = engine::openSqliteStore(path_);
     store->setFloat("Scale_Ratio", 1.0f);
     store->setBool("Ad_Gravity_Bottom", false);
     store->flush();
@@ -148,7 +147,7 @@ TEST_F(StoreTest, TheHostsWritesAreSeenAtOnceAndNeverOverwritten) {
 
 TEST_F(StoreTest, BothConnectionsWritingAtOnceLoseNothing) {
     constexpr int kWrites = 100;
-    const auto store = Store::open(path_);
+    const auto store = engine::openSqliteStore(path_);
     HostConnection host(path_);
     bool hostWritesSucceeded = true;
 
@@ -164,14 +163,14 @@ TEST_F(StoreTest, BothConnectionsWritingAtOnceLoseNothing) {
     store->flush();
 
     EXPECT_TRUE(hostWritesSucceeded);
-    const auto reopened = Store::open(path_);
+    const auto reopened = engine::openSqliteStore(path_);
     for (int i = 0; i < kWrites; ++i) {
         EXPECT_TRUE(reopened->getBool("host-" + std::to_string(i), false)) << i;
         EXPECT_EQ(reopened->getFloat("game-" + std::to_string(i), -1.0f), static_cast<float>(i));
     }
 }
 
-TEST_F(StoreTest, ASetThatCannotBeWrittenIsKeptAndWrittenByTheNextFlush) {
+TEST_F(StoreTest, ASetThatCannotBeWrittenIsPendingAndWrittenByTheNextFlush) {
     const auto store = openCapturingLog();
     float readWhileFull = 0.0f;
     {
@@ -185,13 +184,13 @@ TEST_F(StoreTest, ASetThatCannotBeWrittenIsKeptAndWrittenByTheNextFlush) {
 
     store->flush();
 
-    const auto reopened = Store::open(path_);
+    const auto reopened = engine::openSqliteStore(path_);
     EXPECT_EQ(reopened->getFloat("Scale_Ratio", 1.0f), 0.6f);
 }
 
 TEST_F(StoreTest, ACorruptFileIsMovedAsideAndANewStoreBegun) {
     {
-        const auto store = Store::open(path_);
+        const auto store = engine::openSqliteStore(path_);
         store->setFloat("Scale_Ratio", 0.5f);
     }
     std::string scrambled = readFile(path_);
@@ -274,18 +273,18 @@ std::vector<OpenObstacle> openObstacles() {
     };
 }
 
-TEST_F(StoreTest, AHealthyStoreThatCannotBeOpenedIsKeptAndOpenedAtALaterFlush) {
+TEST_F(StoreTest, AHealthyStoreThatCannotBeOpenedIsLeftAsItIsAndOpenedAtALaterFlush) {
     for (const OpenObstacle& obstacle : openObstacles()) {
         SCOPED_TRACE(obstacle.name);
         fs::remove_all(folder_.path());
         fs::create_directories(folder_.path());
         {
-            const auto earlier = Store::open(path_);
+            const auto earlier = engine::openSqliteStore(path_);
             earlier->setFloat("Scale_Ratio", 0.5f);
             earlier->setBool("Ad_Gravity_Bottom", true);
         }
         log_.clear();
-        std::unique_ptr<Store> store;
+        std::unique_ptr<engine::BufferedStore> store;
         float readWhileBlocked = 0.0f;
         {
             std::shared_ptr<void> blocked = obstacle.raise(path_);
@@ -309,7 +308,7 @@ TEST_F(StoreTest, AHealthyStoreThatCannotBeOpenedIsKeptAndOpenedAtALaterFlush) {
                     ::testing::Not(::testing::Contains(::testing::HasSubstr("corrupt"))));
         EXPECT_EQ(store->getFloat("Scale_Ratio", -1.0f), 1.0f);
         EXPECT_TRUE(store->getBool("Ad_Gravity_Bottom", false));
-        const auto reopened = Store::open(path_);
+        const auto reopened = engine::openSqliteStore(path_);
         EXPECT_EQ(reopened->getFloat("Scale_Ratio", -1.0f), 1.0f);
         EXPECT_TRUE(reopened->getBool("Ad_Gravity_Bottom", false));
         EXPECT_TRUE(reopened->getBool("isAdColonyAdAvailable", false));
@@ -340,7 +339,7 @@ TEST_F(StoreTest, AWriteFailureIsLoggedOnceUntilAWriteSucceeds) {
 
     ASSERT_EQ(log_.lines().size(), 2u);
     EXPECT_EQ(log_.lines()[1], "I/engine: store " + path_ + ": written again");
-    const auto reopened = Store::open(path_);
+    const auto reopened = engine::openSqliteStore(path_);
     for (int i = 0; i < 300; ++i) {
         EXPECT_EQ(reopened->getFloat("key-" + std::to_string(i), -1.0f), static_cast<float>(i));
     }
@@ -353,7 +352,7 @@ TEST_F(StoreTest, ASetNeverWaitsForTheHostsWriteAndReachesTheFileOnceItIsFree) {
         const auto before = std::chrono::steady_clock::now();
         store->setFloat(key, value);
         store->flush();
-        store->writeKept(1.0f / 60.0f);
+        store->writePending(1.0f / 60.0f);
         return std::chrono::steady_clock::now() - before;
     };
     // Measured on this machine, the fastest of a few, as a slow or emulated machine stretches
@@ -381,7 +380,7 @@ TEST_F(StoreTest, ASetNeverWaitsForTheHostsWriteAndReachesTheFileOnceItIsFree) {
     EXPECT_FALSE(host.read("Scale_Ratio"));
 
     ASSERT_TRUE(host.run("COMMIT"));
-    store->writeKept(1.0f / 60.0f);
+    store->writePending(1.0f / 60.0f);
 
     EXPECT_EQ(host.read("Scale_Ratio"), static_cast<double>(0.8f));
     EXPECT_TRUE(store->getBool("host-key", false));

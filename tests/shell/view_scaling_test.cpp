@@ -8,7 +8,7 @@
 
 #include "app/entry_points.h"
 #include "desktop_host.h"
-#include "engine/store.h"
+#include "engine/sqlite_store.h"
 #include "game_fixture.h"
 #include "scenes/scene_table.h"
 #include "shell/globals.h"

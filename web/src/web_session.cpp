@@ -7,6 +7,7 @@
 #include "engine/key_value_store.h"
 #include "engine/log.h"
 #include "page_calls.h"
+#include "web_platform.h"
 
 namespace web {
 namespace {
@@ -30,15 +31,8 @@ WebSession::~WebSession() {
 }
 
 void WebSession::start(bool scripted) {
-    tinselfit::PlatformSetup setup;
-    setup.renderer = renderer_.get();
-    setup.audio = &loggedAudio_;
-    setup.host = &host_;
-    setup.messageBox = &messageBox_;
-    setup.resourceFolders = {resources_};
-    setup.writableFolder = data_;
-    setup.reproducible = scripted;
-    tinselfit::configurePlatform(setup);
+    tinselfit::configurePlatform(
+        webPlatform({*renderer_, loggedAudio_, host_, messageBox_}, resources_, data_, scripted));
     tinselfit::nativeInit(surface_.width, surface_.height);
 }
 

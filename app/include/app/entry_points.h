@@ -7,6 +7,7 @@
 
 namespace engine {
 class AudioBackend;
+class KeyValueStore;
 class MessageBox;
 class Renderer;
 class ResourceSource;
@@ -16,8 +17,18 @@ namespace tinselfit {
 
 class HostBridge;
 
-/// What a host hands the library before the first nativeInit. Nothing here is owned by the
-/// library; every pointer must outlive the process's use of the game.
+/// The services a host makes for the game and keeps alive while the game runs.
+struct HostServices {
+    engine::Renderer& renderer;
+    engine::AudioBackend& audio;
+    HostBridge& host;
+    engine::MessageBox& messageBox;
+};
+
+/// What a host hands the library before the first nativeInit, built in one place per
+/// platform (the JNI library, the desktop, the web page). Nothing here is owned by the
+/// library but what `openStore` makes; every pointer must outlive the process's use of the
+/// game.
 struct PlatformSetup {
     /// Draws into the context that is current on the drawing thread.
     engine::Renderer* renderer = nullptr;
@@ -31,6 +42,10 @@ struct PlatformSetup {
     std::shared_ptr<const engine::ResourceSource> resources;
     /// Where the store and the game's pictures are written.
     std::string writableFolder;
+    /// Opens the game's store at launch, given the writable folder's path (ending in '/');
+    /// none: the values live in memory for the run.
+    std::function<std::unique_ptr<engine::KeyValueStore>(const std::string& writablePath)>
+        openStore;
     /// A scripted, recorded or monkey run, which must give the same frames, log and host calls
     /// on any machine: background work the game waits for is taken up at a fixed frame, the
     /// drawing thread waiting there if need be. A phone's host leaves it false: the drawing
@@ -38,6 +53,9 @@ struct PlatformSetup {
     /// its write ended.
     bool reproducible = false;
 };
+
+/// A set-up with the host's services and nothing else yet.
+PlatformSetup platformWith(const HostServices& services);
 
 /// One finger in view coordinates: surface pixels, origin top-left.
 struct TouchPoint {

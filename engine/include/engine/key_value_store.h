@@ -1,13 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 namespace engine {
 
-/// The game's persistent keys and values, shared with the host. Each platform keeps them its
-/// own way (a SQLite file, the browser's storage); the game sees only this. Used from one
-/// thread.
+/// The game's persistent keys and values, shared with the host. Each platform stores them its
+/// own way (a SQLite file, the host's preferences, the browser's storage); the game sees only
+/// this. Used from one thread.
 class KeyValueStore {
   public:
     virtual ~KeyValueStore() = default;
@@ -18,17 +17,14 @@ class KeyValueStore {
     virtual float getFloat(const std::string& key, float fallback) const = 0;
     virtual void setBool(const std::string& key, bool value) = 0;
     virtual void setFloat(const std::string& key, float value) = 0;
-    /// Writes what an earlier set could not.
+    /// Writes what an earlier set could not, and makes what is written durable.
     virtual void flush() = 0;
-    /// Writes what is kept, when anything is; cheap enough for every frame. `frameSeconds` is
-    /// the game time that the frame just run stepped, by which a store paces its retries.
-    virtual void writeKept(float frameSeconds) = 0;
-    /// False while the values live only in memory.
+    /// Writes the pending values, when there are any; cheap enough for every frame.
+    /// `frameSeconds` is the game time that the frame just run stepped, by which a store paces
+    /// its retries.
+    virtual void writePending(float frameSeconds) = 0;
+    /// False while some value lives only in memory.
     virtual bool persistent() const = 0;
 };
-
-/// The platform's store, kept under `path` in the writable folder where the platform stores
-/// files (the browser's store ignores it). Never null.
-std::unique_ptr<KeyValueStore> openPlatformStore(const std::string& path);
 
 }  // namespace engine

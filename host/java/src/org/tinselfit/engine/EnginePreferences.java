@@ -6,8 +6,8 @@ import java.util.List;
 import java.util.Map;
 
 /**
- * The host's own preferences, which keep the game's store on the phone: bool and float values by
- * key, each get with a default. As the phone's do, the stand-in keeps a set in memory and puts it
+ * The host's own preferences, which hold the game's store on the phone: bool and float values by
+ * key, each get with a default. As the phone's do, the stand-in holds a set in memory and puts it
  * in its file only at a flush. It writes down every set and flush as "setFloat(KEY,V)",
  * "setBool(KEY,V)", "flush()".
  */
@@ -73,7 +73,7 @@ public final class EnginePreferences {
         }
     }
 
-    /** The value as kept in memory, or null; for the driver's checks. */
+    /** The value as held in memory, or null; for the driver's checks. */
     public static synchronized Object peek(String key) {
         return values.get(key);
     }
