@@ -2,7 +2,7 @@
 // set-up excluded), beside llvmpipe's floor for it measured in the same run: a shader program
 // and one draw of the splash screen's two pictures, decoded and uploaded, in raw GL. A first
 // launch (an empty writable folder, so the store is created) is measured beside a later one
-// (the store kept from the launch before).
+// (the store left by the launch before).
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -116,6 +116,17 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+/// The counters NAME_median_ms and BESIDE_median_ms, in milliseconds, and ratio_to_BESIDE.
+void reportMedians(benchmark::State& state, const std::string& name,
+                   const std::vector<double>& seconds, const std::string& beside,
+                   const std::vector<double>& besideSeconds) {
+    const double measured = median(seconds);
+    const double reference = median(besideSeconds);
+    state.counters[name + "_median_ms"] = measured * 1000.0;
+    state.counters[beside + "_median_ms"] = reference * 1000.0;
+    state.counters["ratio_to_" + beside] = measured / reference;
+}
+
 /// The game's start and the floor alternate in every iteration, each on a fresh context, so
 /// that both see the same machine; the time is the game's, the counters give both medians and
 /// their ratio.
@@ -132,11 +143,7 @@ void BM_NativeInitToFirstFrameAgainstRawFloor(benchmark::State& state) {
         const auto context = engine::EglHeadlessContext::create(kWidth, kHeight);
         floorSeconds.push_back(timed(drawSplashInRawGl));
     }
-    const double gameMedian = median(gameSeconds);
-    const double floorMedian = median(floorSeconds);
-    state.counters["game_median_ms"] = gameMedian * 1000.0;
-    state.counters["floor_median_ms"] = floorMedian * 1000.0;
-    state.counters["ratio_to_floor"] = gameMedian / floorMedian;
+    reportMedians(state, "game", gameSeconds, "floor", floorSeconds);
 }
 
 BENCHMARK(BM_NativeInitToFirstFrameAgainstRawFloor)
@@ -150,8 +157,8 @@ BENCHMARK(BM_NativeInitToFirstFrameAgainstRawFloor)
 void BM_FirstLaunchAgainstALaterLaunch(benchmark::State& state) {
     QuietLog quiet;
     engine::ScopedLogSink logScope(quiet);
-    const EmptyFolder kept;
-    launchToFirstFrame(kept.path());
+    const EmptyFolder earlier;
+    launchToFirstFrame(earlier.path());
     std::vector<double> firstSeconds;
     std::vector<double> laterSeconds;
     for (auto _ : state) {
@@ -161,13 +168,9 @@ void BM_FirstLaunchAgainstALaterLaunch(benchmark::State& state) {
             state.SetIterationTime(seconds);
             firstSeconds.push_back(seconds);
         }
-        laterSeconds.push_back(launchToFirstFrame(kept.path()));
+        laterSeconds.push_back(launchToFirstFrame(earlier.path()));
     }
-    const double firstMedian = median(firstSeconds);
-    const double laterMedian = median(laterSeconds);
-    state.counters["first_median_ms"] = firstMedian * 1000.0;
-    state.counters["later_median_ms"] = laterMedian * 1000.0;
-    state.counters["ratio_to_later"] = firstMedian / laterMedian;
+    reportMedians(state, "first", firstSeconds, "later", laterSeconds);
 }
 
 BENCHMARK(BM_FirstLaunchAgainstALaterLaunch)

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/sqlite_store.h"
 #include "host_store_connection.h"
+#include "store_frames.h"
 #include "temp_folder.h"
 
 namespace {
@@ -18,8 +19,6 @@ using engine::StoreTakeUp;
 using engine::testing::HostConnection;
 using engine::testing::TempFolder;
 using ::testing::HasSubstr;
-
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 // The store as the game opens it at launch: on a worker, taken up as a phone's game or a
 // reproducible run takes it up.
@@ -32,10 +31,7 @@ class StoreBackgroundOpenTest : public ::testing::TestWithParam<StoreTakeUp> {
     }
 
     void frames(engine::BufferedStore& store, int count) {
-        engine::ScopedLogSink scope(log_);
-        for (int i = 0; i < count; ++i) {
-            store.writePending(kFrameSeconds);
-        }
+        engine::testing::storeFrames(store, count, log_);
     }
 
     TempFolder folder_;
@@ -83,7 +79,7 @@ TEST_P(StoreBackgroundOpenTest, AReadBeforeTheStoreIsOpenAnswersFromTheFile) {
 
 TEST_P(StoreBackgroundOpenTest, AFlushAfterTheFirstFrameIsDurableWhenItReturns) {
     const auto store = openOnAWorker();
-    store->writePending(kFrameSeconds);
+    store->writePending(engine::testing::kStoreFrameSeconds);
 
     store->setBool("isAdColonyAdAvailable", true);
     store->flush();
@@ -146,10 +142,10 @@ TEST(StoreBackgroundOpenAtFixedPointsTest,
     store->flush();
 
     for (int frame = 0; frame < 59; ++frame) {
-        store->writePending(kFrameSeconds);
+        store->writePending(engine::testing::kStoreFrameSeconds);
     }
     EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
-    store->writePending(kFrameSeconds);
+    store->writePending(engine::testing::kStoreFrameSeconds);
 
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_THAT(log.lines()[0], HasSubstr("cannot be opened"));

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/sqlite_store.h"
 #include "host_store_connection.h"
+#include "store_frames.h"
 #include "temp_folder.h"
 
 namespace {
@@ -19,7 +20,6 @@ using engine::testing::HostConnection;
 using engine::testing::TempFolder;
 using ::testing::HasSubstr;
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Ten seconds of frames.
 constexpr int kFrames = 600;
 constexpr int kSecondsOfFrames = 10;
@@ -34,12 +34,8 @@ class StoreSchemaTest : public ::testing::Test {
   protected:
     StoreSchemaTest() : path_(folder_.file("UserDefault.sqlite")) {}
 
-    /// The game's frames, each followed by the store's per-frame write.
     void frames(engine::BufferedStore& store, int count) {
-        engine::ScopedLogSink scope(log_);
-        for (int i = 0; i < count; ++i) {
-            store.writePending(kFrameSeconds);
-        }
+        engine::testing::storeFrames(store, count, log_);
     }
 
     TempFolder folder_;
