@@ -37,6 +37,8 @@ class StoreBackgroundOpenTest : public ::testing::TestWithParam<StoreTakeUp> {
     TempFolder folder_;
     std::string path_;
     engine::CapturingLogSink log_;
+    // The opening may be taken up at any call once the worker is done, so every call is logged.
+    engine::ScopedLogSink logScope_{log_};
 };
 
 INSTANTIATE_TEST_SUITE_P(TakeUps, StoreBackgroundOpenTest,
