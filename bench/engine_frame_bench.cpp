@@ -67,7 +67,7 @@ void BM_FrameOf1000SpritesWith200Actions(benchmark::State& state) {
         director.frame(1.0f / 60.0f);
         benchmark::DoNotOptimize(renderer.lastQuads().data());
     }
-    state.counters["actions"] = static_cast<double>(director.actionManager().size());
+    state.counters["actions"] = static_cast<double>(director.actionCount());
     state.counters["quads"] = static_cast<double>(renderer.lastQuads().size());
     state.counters["draw_calls"] = static_cast<double>(renderer.lastDrawCalls().size());
 }

@@ -9,28 +9,18 @@
 
 namespace engine {
 
-ActionManager::~ActionManager() {
-    for (Entry& entry : entries_) {
-        if (!entry.removed) {
-            markRemoved(entry);
-        }
-    }
-}
-
 Action* ActionManager::add(Node& target, std::unique_ptr<Action> action) {
     if (!action) {
         return nullptr;
     }
     Action* raw = action.get();
     entries_.push_back({&target, std::move(action), false});
-    ++target.actionCount_;
     raw->start(target);
     return raw;
 }
 
 void ActionManager::markRemoved(Entry& entry) {
     entry.removed = true;
-    --entry.target->actionCount_;
     needsCompaction_ = true;
 }
 
@@ -43,15 +33,37 @@ void ActionManager::remove(Action* action) {
     }
 }
 
-void ActionManager::removeAllFor(Node& target) {
+template <class Matches>
+void ActionManager::removeWhere(Matches matches) {
     for (Entry& entry : entries_) {
-        if (target.actionCount_ == 0) {
-            return;
-        }
-        if (!entry.removed && entry.target == &target) {
+        if (!entry.removed && matches(*entry.target)) {
             markRemoved(entry);
         }
     }
+}
+
+void ActionManager::removeAllFor(const Node& target) {
+    removeWhere([&target](const Node& node) { return &node == &target; });
+}
+
+void ActionManager::removeAllWithin(const Node& subtree) {
+    removeWhere([&subtree](const Node& node) { return subtree.contains(node); });
+}
+
+int ActionManager::countFor(const Node& target) const {
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return !e.removed && e.target == &target;
+    }));
+}
+
+void ActionManager::takeOver(ActionManager& other) {
+    for (Entry& entry : other.entries_) {
+        if (!entry.removed) {
+            entries_.push_back(std::move(entry));
+        }
+    }
+    other.entries_.clear();
+    other.needsCompaction_ = false;
 }
 
 void ActionManager::upcomingPictures(std::vector<UpcomingPictures>& into) const {

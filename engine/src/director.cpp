@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/texture_cache.h"
 #include "time_tolerance.h"
+#include "tree_managers.h"
 
 namespace engine {
 namespace {
@@ -127,9 +128,6 @@ void Director::finishSlide() {
 void Director::endRunningScene() {
     running_->onExit();
     running_.reset();
-    // The scene's actions go with it, not at the next update, so that the hook sees what the
-    // scene held let go.
-    actions_.compact();
     if (sceneEnded_) {
         sceneEnded_();
     }
@@ -153,11 +151,21 @@ void Director::frame(float dt) {
         dt = 0.0f;
     }
     applyPendingScene();
-    actions_.update(dt);
-    scheduler_.update(dt);
+    advance(dt);
     advanceSlide(dt);
     destroyDeferred();
     draw();
+}
+
+void Director::advance(float dt) {
+    forEachShownScene([dt](Scene& scene) { scene.treeManagers().actions.update(dt); });
+    forEachShownScene([dt](Scene& scene) { scene.treeManagers().scheduler.update(dt); });
+}
+
+std::size_t Director::actionCount() {
+    std::size_t count = 0;
+    forEachShownScene([&count](Scene& scene) { count += scene.treeManagers().actions.size(); });
+    return count;
 }
 
 void Director::draw() {
@@ -171,7 +179,8 @@ void Director::draw() {
         incoming_->visit(renderer_, root);
     }
     upcoming_.clear();
-    actions_.upcomingPictures(upcoming_);
+    forEachShownScene(
+        [this](Scene& scene) { scene.treeManagers().actions.upcomingPictures(upcoming_); });
     renderer_.expectUpcoming(upcoming_);
     renderer_.endFrame();
 }
@@ -226,6 +235,7 @@ void Director::destroyDeferred() {
         deferred_.clear();
         batch.clear();
     }
+    forEachShownScene([](Scene& scene) { scene.treeManagers().destroyRemoved(); });
 }
 
 }  // namespace engine

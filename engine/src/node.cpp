@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/action.h"
-#include "engine/action_manager.h"
-#include "engine/director.h"
-#include "engine/engine.h"
-#include "engine/scheduler.h"
+#include "tree_managers.h"
 
 namespace engine {
 namespace {
@@ -46,14 +44,10 @@ CosSin rotationCosSin(float degrees) {
 Node::Node() = default;
 
 Node::~Node() {
-    // Children go first (they may have actions of their own), then this node's time.
+    // A tree goes from its root: the root's managers first, with every action and schedule of
+    // the tree, then the nodes, which have none left to drop.
+    managers_.reset();
     children_.clear();
-    if (actionCount_ > 0 && actionManager_ != nullptr) {
-        actionManager_->removeAllFor(*this);
-    }
-    if (scheduleCount_ > 0 && scheduler_ != nullptr) {
-        scheduler_->removeAllFor(*this);
-    }
 }
 
 void Node::addChildNode(std::unique_ptr<Node> child, int z, int tag) {
@@ -65,6 +59,15 @@ void Node::addChildNode(std::unique_ptr<Node> child, int z, int tag) {
         child->tag_ = tag;
     }
     child->parent_ = this;
+    // The child's own tree hands what it kept (actions started before it was added) to this one.
+    if (child->managers_) {
+        if (TreeManagers* managers = existingManagers()) {
+            managers->takeOver(*child->managers_);
+            child->managers_.reset();
+        } else {
+            root().managers_ = std::move(child->managers_);
+        }
+    }
     Node& added = *child;
     insertSorted(std::move(child));
     if (running_) {
@@ -117,21 +120,14 @@ std::unique_ptr<Node> Node::detachChild(Node& child) {
     return owned;
 }
 
-namespace {
-
-void destroyWhenSafe(std::unique_ptr<Node> node) {
-    if (!node) {
+void Node::removeChild(Node& child) {
+    std::unique_ptr<Node> removed = detachChild(child);
+    if (!removed) {
         return;
     }
-    if (Engine* engine = Engine::currentOrNull()) {
-        engine->director().destroyLater(std::move(node));
-    }
-}
-
-}  // namespace
-
-void Node::removeChild(Node& child) {
-    destroyWhenSafe(detachChild(child));
+    TreeManagers& managers = treeManagers();
+    managers.forget(*removed);
+    managers.removed.push_back(std::move(removed));
 }
 
 void Node::removeChildByTag(int tag) {
@@ -235,69 +231,88 @@ Rect Node::boundingBox() const {
     return boundingRect(corners);
 }
 
-ActionManager& Node::actionManager() {
-    if (actionManager_ == nullptr) {
-        actionManager_ = &Engine::current().director().actionManager();
+bool Node::contains(const Node& node) const {
+    for (const Node* n = &node; n != nullptr; n = n->parent_) {
+        if (n == this) {
+            return true;
+        }
     }
-    return *actionManager_;
+    return false;
 }
 
-Scheduler& Node::scheduler() {
-    if (scheduler_ == nullptr) {
-        scheduler_ = &Engine::current().director().scheduler();
+const Node& Node::root() const {
+    const Node* root = this;
+    while (root->parent_ != nullptr) {
+        root = root->parent_;
     }
-    return *scheduler_;
+    return *root;
+}
+
+TreeManagers* Node::existingManagers() const {
+    return root().managers_.get();
+}
+
+Node& Node::root() {
+    return const_cast<Node&>(std::as_const(*this).root());
+}
+
+TreeManagers& Node::treeManagers() {
+    Node& top = root();
+    if (!top.managers_) {
+        top.managers_ = std::make_unique<TreeManagers>();
+    }
+    return *top.managers_;
 }
 
 Action* Node::runAction(std::unique_ptr<Action> action) {
-    return actionManager().add(*this, std::move(action));
+    return treeManagers().actions.add(*this, std::move(action));
 }
 
 void Node::stopAction(Action* action) {
-    if (actionManager_ != nullptr && action != nullptr) {
-        actionManager_->remove(action);
+    if (TreeManagers* managers = existingManagers(); managers != nullptr && action != nullptr) {
+        managers->actions.remove(action);
     }
 }
 
 void Node::stopAllActions() {
-    if (actionManager_ != nullptr && actionCount_ > 0) {
-        actionManager_->removeAllFor(*this);
+    if (TreeManagers* managers = existingManagers()) {
+        managers->actions.removeAllFor(*this);
     }
 }
 
 Action* Node::getActionByTag(int tag) const {
-    if (actionManager_ == nullptr || actionCount_ == 0) {
-        return nullptr;
-    }
-    return actionManager_->findFor(*this, tag);
+    const TreeManagers* managers = existingManagers();
+    return managers != nullptr ? managers->actions.findFor(*this, tag) : nullptr;
 }
 
 int Node::numberOfRunningActions() const {
-    return actionCount_;
+    const TreeManagers* managers = existingManagers();
+    return managers != nullptr ? managers->actions.countFor(*this) : 0;
 }
 
 void Node::scheduleOnce(std::function<void()> callback, float delaySeconds,
                         const std::string& key) {
-    scheduler().scheduleOnce(*this, std::move(callback), delaySeconds, key);
+    treeManagers().scheduler.scheduleOnce(*this, std::move(callback), delaySeconds, key);
 }
 
 void Node::unschedule(const std::string& key) {
-    if (scheduler_ != nullptr) {
-        scheduler_->unschedule(*this, key);
+    if (TreeManagers* managers = existingManagers()) {
+        managers->scheduler.unschedule(*this, key);
     }
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    return scheduler_ != nullptr && scheduler_->isScheduled(*this, key);
+    const TreeManagers* managers = existingManagers();
+    return managers != nullptr && managers->scheduler.isScheduled(*this, key);
 }
 
 void Node::scheduleUpdate() {
-    scheduler().scheduleUpdate(*this);
+    treeManagers().scheduler.scheduleUpdate(*this);
 }
 
 void Node::unscheduleUpdate() {
-    if (scheduler_ != nullptr) {
-        scheduler_->unscheduleUpdate(*this);
+    if (TreeManagers* managers = existingManagers()) {
+        managers->scheduler.unscheduleUpdate(*this);
     }
 }
 

@@ -8,20 +8,6 @@
 
 namespace engine {
 
-Scheduler::~Scheduler() {
-    for (OneShot& entry : oneShots_) {
-        if (!entry.removed) {
-            cancel(entry);
-        }
-    }
-    for (Updater& entry : updaters_) {
-        if (!entry.removed) {
-            entry.removed = true;
-            --entry.target->scheduleCount_;
-        }
-    }
-}
-
 void Scheduler::scheduleOnce(Node& target, std::function<void()> callback, float delaySeconds,
                              const std::string& key) {
     unschedule(target, key);
@@ -31,16 +17,14 @@ void Scheduler::scheduleOnce(Node& target, std::function<void()> callback, float
     entry.callback = std::move(callback);
     entry.delay = std::max(0.0f, delaySeconds);
     oneShots_.push_back(std::move(entry));
-    ++target.scheduleCount_;
 }
 
 void Scheduler::cancel(OneShot& entry) {
     entry.removed = true;
     entry.callback = nullptr;
-    --entry.target->scheduleCount_;
 }
 
-void Scheduler::unschedule(Node& target, const std::string& key) {
+void Scheduler::unschedule(const Node& target, const std::string& key) {
     for (OneShot& entry : oneShots_) {
         if (!entry.removed && entry.target == &target && entry.key == key) {
             cancel(entry);
@@ -61,27 +45,54 @@ void Scheduler::scheduleUpdate(Node& target) {
     });
     if (!already) {
         updaters_.push_back({&target, false});
-        ++target.scheduleCount_;
     }
 }
 
-void Scheduler::unscheduleUpdate(Node& target) {
+void Scheduler::unscheduleUpdate(const Node& target) {
     for (Updater& entry : updaters_) {
         if (!entry.removed && entry.target == &target) {
             entry.removed = true;
-            --target.scheduleCount_;
         }
     }
     compact();
 }
 
-void Scheduler::removeAllFor(Node& target) {
+template <class Matches>
+void Scheduler::cancelWhere(Matches matches) {
     for (OneShot& entry : oneShots_) {
-        if (!entry.removed && entry.target == &target) {
+        if (!entry.removed && matches(*entry.target)) {
             cancel(entry);
         }
     }
-    unscheduleUpdate(target);
+    for (Updater& entry : updaters_) {
+        if (!entry.removed && matches(*entry.target)) {
+            entry.removed = true;
+        }
+    }
+    compact();
+}
+
+void Scheduler::removeAllFor(const Node& target) {
+    cancelWhere([&target](const Node& node) { return &node == &target; });
+}
+
+void Scheduler::removeAllWithin(const Node& subtree) {
+    cancelWhere([&subtree](const Node& node) { return subtree.contains(node); });
+}
+
+void Scheduler::takeOver(Scheduler& other) {
+    for (OneShot& entry : other.oneShots_) {
+        if (!entry.removed) {
+            oneShots_.push_back(std::move(entry));
+        }
+    }
+    for (const Updater& entry : other.updaters_) {
+        if (!entry.removed) {
+            updaters_.push_back(entry);
+        }
+    }
+    other.oneShots_.clear();
+    other.updaters_.clear();
 }
 
 void Scheduler::update(float dt) {

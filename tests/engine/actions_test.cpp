@@ -343,7 +343,7 @@ TEST_F(ActionTest, ACallBackMayStopStartAndRemoveAnything) {
     EXPECT_EQ(sprite->scale(), 2.0f);
     EXPECT_EQ(newcomer->position().x, 30.0f);
     EXPECT_EQ(layer->children().size(), 2u);
-    EXPECT_EQ(director().actionManager().size(), 0u);
+    EXPECT_EQ(director().actionCount(), 0u);
 }
 
 TEST_F(ActionTest, ANodesActionsAndSchedulesEndWithIt) {
@@ -356,7 +356,7 @@ TEST_F(ActionTest, ANodesActionsAndSchedulesEndWithIt) {
     layer->removeChild(*doomed);
     step(60);
     EXPECT_FALSE(fired);
-    EXPECT_EQ(director().actionManager().size(), 0u);
+    EXPECT_EQ(director().actionCount(), 0u);
 }
 
 TEST_F(ActionTest, ActionsWaitUntilTheirNodeIsInARunningScene) {

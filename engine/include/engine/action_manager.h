@@ -18,20 +18,27 @@ class Node;
 class ActionManager {
   public:
     ActionManager() = default;
-    ~ActionManager();
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
     /// Starts `action` on `target` now and keeps it until it is done or stopped.
     Action* add(Node& target, std::unique_ptr<Action> action);
     void remove(Action* action);
-    void removeAllFor(Node& target);
+    void removeAllFor(const Node& target);
+    /// Stops the actions of `subtree` and of every node below it.
+    void removeAllWithin(const Node& subtree);
+    /// The actions on `target` not yet done or stopped.
+    int countFor(const Node& target) const;
     /// The latest started action on `target` with `tag` that is not done or stopped.
     Action* findFor(const Node& target, int tag) const;
     /// Every action not yet done, on any node.
     std::size_t size() const;
     /// The pictures that the running actions will show on sprites, with each sprite's own.
     void upcomingPictures(std::vector<UpcomingPictures>& into) const;
+
+    /// Keeps `other`'s actions after its own, in their order, and leaves `other` empty. `other`
+    /// must not be stepping.
+    void takeOver(ActionManager& other);
 
     /// Steps the actions of running nodes by `dt` seconds.
     void update(float dt);
@@ -46,6 +53,8 @@ class ActionManager {
         bool removed = false;
     };
     void markRemoved(Entry& entry);
+    template <class Matches>
+    void removeWhere(Matches matches);
 
     std::vector<Entry> entries_;
     bool updating_ = false;

@@ -5,9 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/action_manager.h"
 #include "engine/geometry.h"
-#include "engine/scheduler.h"
+#include "engine/texture.h"
 #include "engine/touch.h"
 #include "engine/touch_tracker.h"
 
@@ -96,10 +95,8 @@ class Director {
     // --- Parts ----------------------------------------------------------------------------
 
     Renderer& renderer() const { return renderer_; }
-    ActionManager& actionManager() { return actions_; }
-    Scheduler& scheduler() { return scheduler_; }
-    /// Keeps a node taken out of the tree alive until the current frame or event has ended.
-    void destroyLater(std::unique_ptr<Node> node);
+    /// The actions not yet done in the scenes shown.
+    std::size_t actionCount();
 
   private:
     enum class Phase { Began, Moved, Ended, Cancelled };
@@ -125,12 +122,25 @@ class Director {
     /// Hands a touch that a menu holds to that menu.
     void deliverToMenu(Phase phase, const std::vector<Menu*>& menus, const Touch& touch);
     void deliverToLayers(Phase phase, const std::vector<Touch>& touches);
+    /// Calls `visit` with the running scene and, during a slide, the incoming one.
+    template <class Visit>
+    void forEachShownScene(Visit visit) {
+        if (running_) {
+            visit(*running_);
+        }
+        if (incoming_) {
+            visit(*incoming_);
+        }
+    }
+    /// Advances the shown scenes' actions, then their schedules.
+    void advance(float dt);
+    /// Keeps a node alive until the current frame or event has ended.
+    void destroyLater(std::unique_ptr<Node> node);
+    /// Destroys what was kept alive and the nodes removed from the shown scenes.
     void destroyDeferred();
 
     Renderer& renderer_;
     TextureCache& textures_;
-    ActionManager actions_;
-    Scheduler scheduler_;
     /// Kept between frames for its room.
     std::vector<UpcomingPictures> upcoming_;
 
@@ -143,7 +153,6 @@ class Director {
     std::function<void()> sceneEnded_;
     TouchTracker touches_;
 
-    // Scenes last, so that they go before the managers their nodes unregister from.
     std::vector<std::unique_ptr<Node>> deferred_;
     std::unique_ptr<Scene> running_;
     std::unique_ptr<Scene> incoming_;

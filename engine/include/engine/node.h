@@ -12,9 +12,8 @@
 namespace engine {
 
 class Action;
-class ActionManager;
 class Renderer;
-class Scheduler;
+struct TreeManagers;
 
 /// An element of the scene graph. A parent owns its children; the plain pointers that
 /// `addChild` hands back stay valid until the child is removed and the current frame (or the
@@ -43,6 +42,8 @@ class Node {
         return raw;
     }
     Node* parent() const { return parent_; }
+    /// True when `node` is this node or one below it.
+    bool contains(const Node& node) const;
     /// In drawing order: lower z first, equal z in insertion order.
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
     /// The first child in drawing order that carries `tag`, or nullptr.
@@ -54,8 +55,8 @@ class Node {
     }
     /// Moves `child` to z, above the siblings already at that z.
     void reorderChild(Node& child, int z);
-    /// Takes `child` out of the tree at once (it is no longer drawn, touched or advanced) and
-    /// destroys it, with its actions and schedules, once the current frame or event has ended.
+    /// Takes `child` out of the tree at once (it is no longer drawn, touched or advanced, and its
+    /// actions and schedules end) and destroys it once the current frame or event has ended.
     void removeChild(Node& child);
     void removeChildByTag(int tag);
     void removeFromParent();
@@ -111,7 +112,7 @@ class Node {
 
     // --- Time -----------------------------------------------------------------------------
     // Actions and schedules advance only while the node is in a running scene; they end with the
-    // node. These need an installed Engine (see engine.h).
+    // node, or when it is taken out of its tree.
 
     /// Starts `action` now, after the node's other running actions (which it then overrides on
     /// any property they share). Returns it, owned by the action manager until it is done.
@@ -134,6 +135,11 @@ class Node {
     virtual void update(float dt);
 
     // --- Life in the tree -----------------------------------------------------------------
+
+    /// The managers of the tree this node is in, kept by its root and made when first needed:
+    /// the actions and schedules of its nodes and the nodes removed from it. A tree added under
+    /// another hands them to the new root; the director advances those of the scenes it shows.
+    TreeManagers& treeManagers();
 
     /// True while the node belongs to a scene that the director is showing.
     bool isRunning() const { return running_; }
@@ -159,11 +165,10 @@ class Node {
     std::unique_ptr<Node> detachChild(Node& child);
     void insertSorted(std::unique_ptr<Node> child);
     void markTransformDirty() { transformDirty_ = true; }
-    ActionManager& actionManager();
-    Scheduler& scheduler();
-
-    friend class ActionManager;
-    friend class Scheduler;
+    Node& root();
+    const Node& root() const;
+    /// The tree's managers when it has any, without making them.
+    TreeManagers* existingManagers() const;
 
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
@@ -185,10 +190,8 @@ class Node {
     mutable bool transformDirty_ = true;
 
     bool running_ = false;
-    ActionManager* actionManager_ = nullptr;
-    Scheduler* scheduler_ = nullptr;
-    int actionCount_ = 0;
-    int scheduleCount_ = 0;
+    /// Only at a root that needed them.
+    std::unique_ptr<TreeManagers> managers_;
 };
 
 }  // namespace engine

@@ -13,7 +13,6 @@ class Node;
 class Scheduler {
   public:
     Scheduler() = default;
-    ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
@@ -21,12 +20,17 @@ class Scheduler {
     /// A pending schedule of the same target and key is replaced.
     void scheduleOnce(Node& target, std::function<void()> callback, float delaySeconds,
                       const std::string& key);
-    void unschedule(Node& target, const std::string& key);
+    void unschedule(const Node& target, const std::string& key);
     bool isScheduled(const Node& target, const std::string& key) const;
     /// Calls `target.update(dt)` every frame while the target is running.
     void scheduleUpdate(Node& target);
-    void unscheduleUpdate(Node& target);
-    void removeAllFor(Node& target);
+    void unscheduleUpdate(const Node& target);
+    void removeAllFor(const Node& target);
+    /// Cancels the schedules of `subtree` and of every node below it.
+    void removeAllWithin(const Node& subtree);
+    /// Keeps `other`'s schedules after its own, in their order, and leaves `other` empty.
+    /// `other` must not be updating.
+    void takeOver(Scheduler& other);
 
     /// Node updates first (in the order they were scheduled), then the one-shot call-backs that
     /// have come due (in the order they were scheduled).
@@ -46,6 +50,8 @@ class Scheduler {
         bool removed = false;
     };
     void cancel(OneShot& entry);
+    template <class Matches>
+    void cancelWhere(Matches matches);
     void compact();
 
     std::vector<OneShot> oneShots_;
