@@ -26,7 +26,7 @@ void BM_FrameOf1000SpritesWith200Actions(benchmark::State& state) {
     director.setSurfaceSize(768, 1024);
     director.setDesignResolution({768.0f, 1024.0f}, ResolutionPolicy::StretchToFit);
 
-    std::vector<TexturePtr> pictures;
+    std::vector<HeldPicture> pictures;
     for (int i = 0; i < 8; ++i) {
         Image image(32, 32);
         pictures.push_back(engine.textures().add("picture" + std::to_string(i) + ".png", image));

@@ -21,7 +21,7 @@
 #include "engine/egl_headless_context.h"
 #include "engine/gles2_renderer.h"
 #include "engine/image.h"
-#include "engine/texture.h"
+#include "engine/picture_pool.h"
 #include "raw_gl_floor.h"
 
 namespace {
@@ -154,7 +154,7 @@ BusyFrame busyFrame() {
     return frame;
 }
 
-Quad quadFor(const engine::Texture& texture, const Placement& p, BlendMode blend) {
+Quad quadFor(const engine::HeldPicture& picture, const Placement& p, BlendMode blend) {
     const float radians = p.degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
@@ -162,7 +162,7 @@ Quad quadFor(const engine::Texture& texture, const Placement& p, BlendMode blend
     const float hh = p.height * 0.5f;
     const Vec2 offsets[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
     Quad quad;
-    quad.texture = &texture;
+    quad.picture = picture.picture();
     for (int i = 0; i < 4; ++i) {
         quad.corners[i] = {p.center.x + offsets[i].x * c + offsets[i].y * s,
                            p.center.y - offsets[i].x * s + offsets[i].y * c};
@@ -177,11 +177,12 @@ Quad quadFor(const engine::Texture& texture, const Placement& p, BlendMode blend
 // The GL side: one headless context for the whole program.
 
 struct GlScene {
+    engine::PicturePool pictures;
     std::unique_ptr<engine::EglHeadlessContext> context;
     std::unique_ptr<engine::Gles2Renderer> renderer;
-    engine::TexturePtr backdrop;
-    engine::TexturePtr atlas;
-    engine::TexturePtr particle;
+    engine::HeldPicture backdrop;
+    engine::HeldPicture atlas;
+    engine::HeldPicture particle;
     std::vector<Quad> quads;
 };
 
@@ -193,16 +194,17 @@ GlScene* glScene() {
             return s;
         }
         s->renderer = std::make_unique<engine::Gles2Renderer>(*s->context);
-        s->backdrop = std::make_shared<const engine::Texture>("backdrop", backdropPicture());
-        s->atlas = std::make_shared<const engine::Texture>("atlas", atlasPicture());
-        s->particle = std::make_shared<const engine::Texture>("particle", particlePicture());
+        s->renderer->usePictures(s->pictures);
+        s->backdrop = s->pictures.adopt("backdrop", backdropPicture());
+        s->atlas = s->pictures.adopt("atlas", atlasPicture());
+        s->particle = s->pictures.adopt("particle", particlePicture());
         const BusyFrame frame = busyFrame();
-        s->quads.push_back(quadFor(*s->backdrop, frame.backdrop, BlendMode::normal()));
+        s->quads.push_back(quadFor(s->backdrop, frame.backdrop, BlendMode::normal()));
         for (const Placement& p : frame.sprites) {
-            s->quads.push_back(quadFor(*s->atlas, p, BlendMode::normal()));
+            s->quads.push_back(quadFor(s->atlas, p, BlendMode::normal()));
         }
         for (const Placement& p : frame.particles) {
-            s->quads.push_back(quadFor(*s->particle, p, BlendMode::additive()));
+            s->quads.push_back(quadFor(s->particle, p, BlendMode::additive()));
         }
         std::fprintf(stderr, "GL: %s, %s\n",
                      reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
@@ -250,8 +252,8 @@ using bench::premultiplied;
 using bench::rawProgram;
 using bench::RawVertex;
 
-GLuint rawTexture(const engine::Texture& texture) {
-    return bench::rawTexture(texture.pixels());
+GLuint rawTexture(engine::PicturePool& pictures, const engine::HeldPicture& picture) {
+    return bench::rawTexture(pictures.pixels(picture.picture()));
 }
 
 struct RawRun {
@@ -269,9 +271,9 @@ void BM_RawGlFloor(benchmark::State& state) {
         return;
     }
     const GLuint program = rawProgram();
-    const GLuint backdrop = rawTexture(*scene->backdrop);
-    const GLuint atlas = rawTexture(*scene->atlas);
-    const GLuint particle = rawTexture(*scene->particle);
+    const GLuint backdrop = rawTexture(scene->pictures, scene->backdrop);
+    const GLuint atlas = rawTexture(scene->pictures, scene->atlas);
+    const GLuint particle = rawTexture(scene->pictures, scene->particle);
 
     const std::vector<RawVertex> vertices = bench::rawVertices(scene->quads);
     const std::vector<GLushort> indices = bench::rawIndices(scene->quads.size());

@@ -12,6 +12,7 @@
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/geometry.h"
+#include "engine/picture_pool.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
 #include "game_harness.h"
@@ -24,6 +25,7 @@ class QuadCapture final : public engine::Renderer {
   public:
     std::vector<engine::Quad> quads;
 
+    void usePictures(engine::PicturePool&) override {}
     void setSurfaceSize(int, int) override {}
     void beginFrame(engine::Size, engine::Color4B) override {}
     void drawQuad(const engine::Quad& quad) override { quads.push_back(quad); }
@@ -58,9 +60,10 @@ class RawFloor {
           indexCount_(static_cast<GLsizei>(quads.size() * 6)) {
         int width = 1;
         int height = 1;
+        const engine::PicturePool& pictures = engine::Engine::current().pictures();
         for (const engine::Quad& quad : quads) {
-            width = std::max(width, quad.texture->width());
-            height = std::max(height, quad.texture->height());
+            width = std::max(width, pictures.pixelSize(quad.picture).width);
+            height = std::max(height, pictures.pixelSize(quad.picture).height);
         }
         engine::Image picture(width, height);
         std::fill(picture.rgba.begin(), picture.rgba.end(), std::uint8_t{255});

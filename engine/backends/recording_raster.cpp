@@ -43,8 +43,7 @@ std::uint8_t toByte(float unit) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
 }
 
-void drawQuad(Image& canvas, const Quad& quad, float scaleX, float scaleY) {
-    const Image& picture = quad.texture->pixels();
+void drawQuad(Image& canvas, const Quad& quad, const Image& picture, float scaleX, float scaleY) {
     if (picture.empty()) {
         return;
     }
@@ -115,10 +114,11 @@ void PremultipliedCanvas::clear(Color4B straight) {
     }
 }
 
-void PremultipliedCanvas::draw(const std::vector<Quad>& quads, float scaleX, float scaleY) {
+void PremultipliedCanvas::draw(const std::vector<Quad>& quads, PicturePool& pictures, float scaleX,
+                               float scaleY) {
     for (const Quad& quad : quads) {
-        if (quad.texture != nullptr) {
-            drawQuad(pixels, quad, scaleX, scaleY);
+        if (quad.picture) {
+            drawQuad(pixels, quad, pictures.pixels(quad.picture), scaleX, scaleY);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/image.h"
+#include "engine/picture_pool.h"
 #include "engine/renderer.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ struct PremultipliedCanvas {
     void clear(Color4B straight);
     /// Draws quads given in drawing coordinates (origin bottom-left) scaled by (scaleX, scaleY)
     /// into pixels: nearest sampling, blending as the quad's blend factors say.
-    void draw(const std::vector<Quad>& quads, float scaleX, float scaleY);
+    void draw(const std::vector<Quad>& quads, PicturePool& pictures, float scaleX, float scaleY);
     /// Straight alpha, rows top to bottom.
     Image straight() const;
 };

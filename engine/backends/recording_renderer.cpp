@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/picture_pool.h"
 #include "recording_raster.h"
 
 namespace engine {
@@ -20,11 +21,11 @@ namespace {
 
 void record(std::vector<Quad>& quads, std::vector<DrawCall>& calls, const Quad& quad) {
     quads.push_back(quad);
-    if (!calls.empty() && calls.back().texture == quad.texture &&
+    if (!calls.empty() && calls.back().picture == quad.picture &&
         calls.back().blend == quad.blend) {
         ++calls.back().quadCount;
     } else {
-        calls.push_back({quad.texture, quad.blend, 1});
+        calls.push_back({quad.picture, quad.blend, 1});
     }
 }
 
@@ -33,6 +34,10 @@ void record(std::vector<Quad>& quads, std::vector<DrawCall>& calls, const Quad& 
 RecordingRenderer::RecordingRenderer() = default;
 
 RecordingRenderer::~RecordingRenderer() = default;
+
+void RecordingRenderer::usePictures(PicturePool& pictures) {
+    pictures_ = &pictures;
+}
 
 void RecordingRenderer::setSurfaceSize(int width, int height) {
     surfaceWidth_ = std::max(0, width);
@@ -46,12 +51,16 @@ void RecordingRenderer::beginFrame(Size designSize, Color4B clear) {
     drawing_ = Drawing::Frame;
     frameDesign_ = designSize;
     frameClear_ = clear;
+    if (pictures_ != nullptr) {
+        // Nothing here holds a device copy.
+        pictures_->takeEvicted();
+    }
     quads_.clear();
     calls_.clear();
 }
 
 void RecordingRenderer::drawQuad(const Quad& quad) {
-    if (drawing_ == Drawing::None || quad.texture == nullptr) {
+    if (drawing_ == Drawing::None || !quad.picture) {
         return;
     }
     record(quads_, calls_, quad);
@@ -93,7 +102,9 @@ void RecordingRenderer::endTarget() {
     }
     drawing_ = Drawing::None;
     currentTarget_->canvas.clear(targetClear_);
-    currentTarget_->canvas.draw(quads_, 1.0f, 1.0f);
+    if (pictures_ != nullptr) {
+        currentTarget_->canvas.draw(quads_, *pictures_, 1.0f, 1.0f);
+    }
     currentTarget_ = nullptr;
     std::swap(quads_, targetQuads_);
     std::swap(calls_, targetCalls_);
@@ -119,7 +130,9 @@ Image RecordingRenderer::readFrame() {
     canvas.clear(lastFrameClear_);
     const float sx = lastFrameDesign_.width > 0.0f ? width / lastFrameDesign_.width : 1.0f;
     const float sy = lastFrameDesign_.height > 0.0f ? height / lastFrameDesign_.height : 1.0f;
-    canvas.draw(frameQuads_, sx, sy);
+    if (pictures_ != nullptr) {
+        canvas.draw(frameQuads_, *pictures_, sx, sy);
+    }
     return canvas.straight();
 }
 

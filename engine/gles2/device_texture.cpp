@@ -8,37 +8,10 @@ namespace {
 
 constexpr const char* kTag = "GLES2";
 
-/// Identifies device objects made here among whatever else `Texture::device` may hold.
-struct DeviceTextureDeleter {
-    void operator()(DeviceTexture* texture) const { delete texture; }
-};
-
-DeviceTexture* attachedDeviceTexture(const Texture& texture) {
-    if (std::get_deleter<DeviceTextureDeleter>(texture.device) == nullptr) {
-        return nullptr;
-    }
-    return static_cast<DeviceTexture*>(texture.device.get());
-}
-
-/// The picture's device texture when it was made in the current context.
-DeviceTexture* currentDeviceTexture(const Texture& texture,
-                                    const std::shared_ptr<DeviceState>& state) {
-    DeviceTexture* attached = attachedDeviceTexture(texture);
-    if (attached != nullptr && attached->state == state &&
-        attached->generation == state->generation) {
-        return attached;
-    }
-    return nullptr;
-}
-
-void attach(const Texture& texture, DeviceTexture* made) {
-    texture.device = std::shared_ptr<void>(made, DeviceTextureDeleter{});
-}
-
 /// The device texture of a picture at `place` in an atlas page, `width` x `height`.
-DeviceTexture* atlasDeviceTexture(const std::shared_ptr<DeviceState>& state, AtlasPlace place,
-                                  int width, int height) {
-    auto* made = new DeviceTexture(state, place.page->name);
+std::unique_ptr<DeviceTexture> atlasDeviceTexture(const std::shared_ptr<DeviceState>& state,
+                                                  AtlasPlace place, int width, int height) {
+    auto made = std::make_unique<DeviceTexture>(state, place.page->name);
     const auto pageWidth = static_cast<float>(place.page->width);
     const auto pageHeight = static_cast<float>(place.page->height);
     made->u0 = static_cast<float>(place.x + 1) / pageWidth;
@@ -51,86 +24,8 @@ DeviceTexture* atlasDeviceTexture(const std::shared_ptr<DeviceState>& state, Atl
     return made;
 }
 
-/// The picture's pixels, or null (logged) when they cannot be drawn.
-const Image* drawablePixels(const Texture& texture, GLint maxTextureSize) {
-    const Image& pixels = texture.pixels();
-    if (pixels.empty() || pixels.rgba.size() != static_cast<std::size_t>(pixels.width) *
-                                                    static_cast<std::size_t>(pixels.height) * 4) {
-        logf(LogLevel::Error, kTag, "picture %s has no pixels; it is not drawn",
-             texture.name().c_str());
-        return nullptr;
-    }
-    if (pixels.width > maxTextureSize || pixels.height > maxTextureSize) {
-        logf(LogLevel::Error, kTag,
-             "picture %s is %d x %d, above the device's limit of %d; it is not drawn",
-             texture.name().c_str(), pixels.width, pixels.height, maxTextureSize);
-        return nullptr;
-    }
-    return &pixels;
-}
-
-DeviceTexture* upload(const Texture& texture, const std::shared_ptr<DeviceState>& state,
-                      GlStateCache& cache, GLint maxTextureSize) {
-    const Image* pixels = drawablePixels(texture, maxTextureSize);
-    if (pixels == nullptr) {
-        return new DeviceTexture(state, 0);
-    }
-    DeviceTexture* made = nullptr;
-    // The scenes' own pictures, read from files, are drawn and let go together with their
-    // scene: packed side by side, a scene's many small ones share a few textures and draw calls.
-    // Pictures made in memory keep a texture of their own.
-    if (texture.canBeReadAgain() && fitsAtlas(pixels->width, pixels->height, maxTextureSize)) {
-        if (std::optional<AtlasPlace> place = packIntoAtlas(
-                state, cache, maxTextureSize, pixels->width, pixels->height, pixels->rgba.data())) {
-            made = atlasDeviceTexture(state, std::move(*place), pixels->width, pixels->height);
-        }
-    }
-    if (made == nullptr) {
-        made =
-            new DeviceTexture(state, createClampedTexture(cache, pixels->width, pixels->height,
-                                                          premultipliedCopy(pixels->rgba).data()));
-    }
-    // The device holds the picture now; a picture read from a file is read again if the
-    // context is ever lost, so its decoded pixels need not stay beside the device's copy.
-    texture.releasePixels();
-    return made;
-}
-
-/// Uploads the picture into the place reserved for it; false when its pixels turned out not to
-/// match the size its file's header gave, or cannot be drawn.
-bool fillReservedPlace(const Texture& texture, DeviceTexture& reserved,
-                       const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
-                       GLint maxTextureSize) {
-    const Image& decoded = texture.pixels();
-    if (decoded.width != texture.width() || decoded.height != texture.height()) {
-        return false;
-    }
-    const Image* pixels = drawablePixels(texture, maxTextureSize);
-    if (pixels == nullptr) {
-        return false;
-    }
-    if (!fillAtlasPlace(state, cache, {reserved.page, reserved.x, reserved.y}, pixels->width,
-                        pixels->height, pixels->rgba.data())) {
-        return false;
-    }
-    reserved.name = reserved.page->name;
-    reserved.awaitingPixels = false;
-    texture.releasePixels();
-    return true;
-}
-
-/// The reserved place's picture uploaded whole, or the picture uploaded afresh when it does
-/// not fit its place.
-const DeviceTexture& completed(const Texture& texture, DeviceTexture* reserved,
-                               const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
-                               GLint maxTextureSize) {
-    if (reserved != nullptr &&
-        fillReservedPlace(texture, *reserved, state, cache, maxTextureSize)) {
-        return *reserved;
-    }
-    DeviceTexture* made = upload(texture, state, cache, maxTextureSize);
-    attach(texture, made);
-    return *made;
+std::uint64_t pageOf(const DeviceTexture& texture) {
+    return texture.page ? texture.page->serial : 0;
 }
 
 }  // namespace
@@ -141,50 +36,137 @@ DeviceTexture::~DeviceTexture() {
     }
 }
 
-const DeviceTexture& deviceTextureFor(const Texture& texture,
-                                      const std::shared_ptr<DeviceState>& state,
-                                      GlStateCache& cache, GLint maxTextureSize) {
-    DeviceTexture* current = currentDeviceTexture(texture, state);
-    if (current != nullptr && !current->awaitingPixels) {
-        return *current;
+DeviceTexture* DevicePictures::current(Picture picture) const {
+    if (picture.index >= entries_.size()) {
+        return nullptr;
     }
-    return completed(texture, current, state, cache, maxTextureSize);
+    const Entry& entry = entries_[picture.index];
+    return entry.generation == picture.generation ? entry.texture.get() : nullptr;
 }
 
-void placeTogether(const std::vector<const Texture*>& pictures,
-                   const std::shared_ptr<DeviceState>& state, GLint maxTextureSize) {
-    std::vector<const Texture*> placing;
+DeviceTexture& DevicePictures::put(Picture picture, std::unique_ptr<DeviceTexture> texture) {
+    if (picture.index >= entries_.size()) {
+        entries_.resize(picture.index + 1);
+    }
+    Entry& entry = entries_[picture.index];
+    entry.generation = picture.generation;
+    entry.texture = std::move(texture);
+    return *entry.texture;
+}
+
+void DevicePictures::erase(Picture picture) {
+    if (current(picture) != nullptr) {
+        entries_[picture.index] = Entry{};
+    }
+}
+
+bool DevicePictures::needsUpload(Picture picture) const {
+    const DeviceTexture* texture = current(picture);
+    return texture == nullptr || texture->awaitingPixels;
+}
+
+const Image* DevicePictures::drawablePixels(Picture picture, PicturePool& pool) const {
+    const Image& pixels = pool.pixels(picture);
+    if (pixels.empty() || pixels.rgba.size() != static_cast<std::size_t>(pixels.width) *
+                                                    static_cast<std::size_t>(pixels.height) * 4) {
+        logf(LogLevel::Error, kTag, "picture %s has no pixels; it is not drawn",
+             pool.name(picture).c_str());
+        return nullptr;
+    }
+    if (pixels.width > maxTextureSize_ || pixels.height > maxTextureSize_) {
+        logf(LogLevel::Error, kTag,
+             "picture %s is %d x %d, above the device's limit of %d; it is not drawn",
+             pool.name(picture).c_str(), pixels.width, pixels.height, maxTextureSize_);
+        return nullptr;
+    }
+    return &pixels;
+}
+
+std::unique_ptr<DeviceTexture> DevicePictures::upload(Picture picture, PicturePool& pool,
+                                                      GlStateCache& cache) {
+    const Image* pixels = drawablePixels(picture, pool);
+    if (pixels == nullptr) {
+        return std::make_unique<DeviceTexture>(state_, 0);
+    }
+    std::unique_ptr<DeviceTexture> made;
+    // The scenes' own pictures, read from files, are drawn and evicted together with their
+    // scene: packed side by side, a scene's many small ones share a few textures and draw calls.
+    // Pictures made in memory keep a texture of their own.
+    if (pool.canBeReadAgain(picture) && fitsAtlas(pixels->width, pixels->height, maxTextureSize_)) {
+        if (std::optional<AtlasPlace> place =
+                packIntoAtlas(state_, cache, maxTextureSize_, pixels->width, pixels->height,
+                              pixels->rgba.data())) {
+            made = atlasDeviceTexture(state_, std::move(*place), pixels->width, pixels->height);
+        }
+    }
+    if (!made) {
+        made = std::make_unique<DeviceTexture>(
+            state_, createClampedTexture(cache, pixels->width, pixels->height,
+                                         premultipliedCopy(pixels->rgba).data()));
+    }
+    pool.uploaded(picture, pageOf(*made));
+    return made;
+}
+
+bool DevicePictures::fillReservedPlace(Picture picture, DeviceTexture& reserved, PicturePool& pool,
+                                       GlStateCache& cache) {
+    const Image& decoded = pool.pixels(picture);
+    const PictureSize placed = pool.pixelSize(picture);
+    if (decoded.width != placed.width || decoded.height != placed.height) {
+        return false;
+    }
+    const Image* pixels = drawablePixels(picture, pool);
+    if (pixels == nullptr) {
+        return false;
+    }
+    if (!fillAtlasPlace(state_, cache, {reserved.page, reserved.x, reserved.y}, pixels->width,
+                        pixels->height, pixels->rgba.data())) {
+        return false;
+    }
+    reserved.name = reserved.page->name;
+    reserved.awaitingPixels = false;
+    pool.uploaded(picture, pageOf(reserved));
+    return true;
+}
+
+const DeviceTexture& DevicePictures::textureFor(Picture picture, PicturePool& pool,
+                                                GlStateCache& cache) {
+    DeviceTexture* existing = current(picture);
+    if (existing != nullptr && !existing->awaitingPixels) {
+        return *existing;
+    }
+    // The reserved place's picture uploaded whole, or the picture uploaded afresh when it does
+    // not fit its place.
+    if (existing != nullptr && fillReservedPlace(picture, *existing, pool, cache)) {
+        return *existing;
+    }
+    return put(picture, upload(picture, pool, cache));
+}
+
+void DevicePictures::reservePlaces(const std::vector<Picture>& pictures, const PicturePool& pool) {
+    std::vector<Picture> placing;
     std::vector<PictureExtent> sizes;
-    for (const Texture* texture : pictures) {
-        if (texture->canBeReadAgain() && currentDeviceTexture(*texture, state) == nullptr &&
-            fitsAtlas(texture->width(), texture->height(), maxTextureSize)) {
-            placing.push_back(texture);
-            sizes.push_back({texture->width(), texture->height()});
+    for (const Picture picture : pictures) {
+        const PictureSize size = pool.pixelSize(picture);
+        if (pool.canBeReadAgain(picture) && current(picture) == nullptr &&
+            fitsAtlas(size.width, size.height, maxTextureSize_)) {
+            placing.push_back(picture);
+            sizes.push_back({size.width, size.height});
         }
     }
     if (placing.empty()) {
         return;
     }
     const std::vector<std::optional<AtlasPlace>> places =
-        placeSideBySide(state, maxTextureSize, sizes);
+        placeSideBySide(state_, maxTextureSize_, sizes);
     for (std::size_t i = 0; i < placing.size(); ++i) {
         if (places[i]) {
-            DeviceTexture* made =
-                atlasDeviceTexture(state, *places[i], sizes[i].width, sizes[i].height);
+            std::unique_ptr<DeviceTexture> made =
+                atlasDeviceTexture(state_, *places[i], sizes[i].width, sizes[i].height);
             made->awaitingPixels = true;
-            attach(*placing[i], made);
+            put(placing[i], std::move(made));
         }
     }
-}
-
-const DeviceTexture* currentDeviceCopy(const Texture& texture,
-                                       const std::shared_ptr<DeviceState>& state) {
-    return currentDeviceTexture(texture, state);
-}
-
-bool needsUpload(const Texture& texture, const std::shared_ptr<DeviceState>& state) {
-    const DeviceTexture* current = currentDeviceTexture(texture, state);
-    return current == nullptr || current->awaitingPixels;
 }
 
 GLuint createClampedTexture(GlStateCache& cache, int width, int height,

@@ -12,11 +12,11 @@
 #include "device_state.h"
 #include "device_texture.h"
 #include "engine/log.h"
+#include "engine/picture_pool.h"
 #include "gl_state_cache.h"
 #include "gles2_render_target.h"
 #include "premultiplied_pixels.h"
 #include "quad_batch.h"
-#include "resident_pictures.h"
 #include "sprite_program.h"
 
 namespace engine {
@@ -26,8 +26,6 @@ constexpr const char* kTag = "GLES2";
 
 /// 16-bit indices reach 65536 vertices: 16384 quads a draw call.
 constexpr int kMaxQuadsPerDraw = 16384;
-/// How often the pictures that no frame has wanted for a while are let go of.
-constexpr std::uint64_t kFramesBetweenLettingGo = 60;
 
 enum class Pass { None, Frame, Target, Discarded };
 
@@ -89,6 +87,8 @@ struct Gles2Renderer::Impl {
 
     GraphicsContext& context;
     std::shared_ptr<DeviceState> state = std::make_shared<DeviceState>();
+    PicturePool* pictures = nullptr;
+    DevicePictures devicePictures{state};
     GlStateCache cache;
     SpriteProgram program;
     GLuint vertexBuffer = 0;
@@ -101,21 +101,17 @@ struct Gles2Renderer::Impl {
     Gles2RenderTarget* passTarget = nullptr;
     /// The drawing coordinates' extent of the pass.
     Size passArea;
-    /// What sprites will show in turn, handed over for the frame being built; a target pass
-    /// has none.
-    std::vector<UpcomingPictures> upcoming;
-    /// The frame's pictures, kept for their room.
-    std::vector<const Texture*> wanted;
-    std::unordered_set<const Texture*> drawnSet;
-    std::unordered_set<const Texture*> wantedSet;
-    ResidentPictures residents;
-    std::uint64_t frameNumber = 0;
+    /// The pass's pictures, kept for their room.
+    std::vector<Picture> used;
+    std::unordered_set<Picture> drawnSet;
+    std::unordered_set<Picture> usedSet;
     bool lossReported = false;
 
     /// Shaders and buffers in the current context.
     void createDeviceObjects() {
         cache.reset();
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+        devicePictures.setLimit(maxTextureSize);
         program.build();
         glGenBuffers(1, &vertexBuffer);
         glGenBuffers(1, &indexBuffer);
@@ -166,8 +162,10 @@ struct Gles2Renderer::Impl {
         finishOpenPass();
         batch.clear();
         pass = kind;
-        if (kind == Pass::Frame && ++frameNumber % kFramesBetweenLettingGo == 0) {
-            residents.letGoOfUnwanted(frameNumber);
+        if (pictures != nullptr) {
+            for (const Picture picture : pictures->takeEvicted()) {
+                devicePictures.erase(picture);
+            }
         }
         passArea = drawingArea;
         const bool deletedTextures = state->deleteQueued();
@@ -206,78 +204,72 @@ struct Gles2Renderer::Impl {
         if (drawing && pass == Pass::Target) {
             passTarget->passEnded(batch.vertices());
         }
-        // Handed over for one frame: its pictures may be gone by the next.
-        if (pass != Pass::Target) {
-            upcoming.clear();
-        }
         batch.clear();
         pass = Pass::None;
         passTarget = nullptr;
     }
 
-    /// The pass's pictures in drawing order and, in a frame, right after each the pictures that
-    /// its sprite will show in turn: an animation's frames go up with the frame that first shows
-    /// the animation, beside its first picture, so that no later frame pays for them, while
-    /// pictures that nothing shows yet (a parked sprite's) take no memory.
-    void collectWanted() {
-        wanted.clear();
+    /// The pass's pictures in drawing order and, right after each, the frames that a live
+    /// animation prefetched with it: an animation's frames go up with the frame that first
+    /// shows the animation, beside its first picture, so that no later frame pays for them,
+    /// while pictures that nothing shows yet (a parked sprite's) take no memory.
+    void collectUsed(PicturePool& pool) {
+        used.clear();
         drawnSet.clear();
-        wantedSet.clear();
-        const auto want = [this](const Texture* picture) {
-            if (wantedSet.insert(picture).second) {
-                wanted.push_back(picture);
+        usedSet.clear();
+        const auto use = [this](Picture picture) {
+            if (usedSet.insert(picture).second) {
+                used.push_back(picture);
             }
         };
         for (const QuadRun& run : batch.runs()) {
-            if (!drawnSet.insert(run.texture).second) {
+            if (!drawnSet.insert(run.picture).second) {
                 continue;
             }
-            want(run.texture);
-            for (const UpcomingPictures& next : upcoming) {
-                if (next.showing == run.texture) {
-                    for (const TexturePtr& picture : *next.pictures) {
-                        want(picture.get());
-                    }
+            use(run.picture);
+            if (const std::vector<Picture>* frames = pool.prefetchedWith(run.picture)) {
+                for (const Picture frame : *frames) {
+                    use(frame);
                 }
             }
         }
     }
 
-    /// Places the wanted pictures not on the device yet side by side, in their order, and
-    /// starts decoding them all on the workers before the first upload waits for one.
-    void prepareWanted() {
-        placeTogether(wanted, state, maxTextureSize);
-        for (const Texture* picture : wanted) {
-            if (needsUpload(*picture, state)) {
-                picture->decodeAhead();
+    /// Reserves places for the used pictures not on the device yet side by side, in their
+    /// order, and prefetches them all on the workers before the first upload waits for one.
+    void prepareUsed(PicturePool& pool) {
+        devicePictures.reservePlaces(used, pool);
+        for (const Picture picture : used) {
+            if (devicePictures.needsUpload(picture)) {
+                pool.prefetch(picture);
             }
         }
     }
 
     void drawBatch() {
-        if (!program.valid()) {
+        if (!program.valid() || pictures == nullptr) {
             return;
         }
-        collectWanted();
-        prepareWanted();
+        PicturePool& pool = *pictures;
+        collectUsed(pool);
+        prepareUsed(pool);
         // Every picture's texture first (uploading any new one), with its runs' texture
         // coordinates moved onto its place in an atlas page.
         std::vector<GLuint> names;
         names.reserve(batch.runs().size());
         for (const QuadRun& run : batch.runs()) {
-            const DeviceTexture& device =
-                deviceTextureFor(*run.texture, state, cache, maxTextureSize);
+            const DeviceTexture& device = devicePictures.textureFor(run.picture, pool, cache);
             if (device.page) {
                 batch.mapRunInto(run, device.u0, device.v0, device.u1, device.v1);
             }
             names.push_back(device.name);
         }
         // After the frame's own pictures, before its draws read the pages.
-        for (const Texture* picture : wanted) {
-            if (needsUpload(*picture, state)) {
-                deviceTextureFor(*picture, state, cache, maxTextureSize);
+        for (const Picture picture : used) {
+            if (devicePictures.needsUpload(picture)) {
+                devicePictures.textureFor(picture, pool, cache);
             }
-            residents.wanted(*picture, state, frameNumber);
+            pool.use(picture);
         }
         if (batch.vertices().empty()) {
             return;
@@ -313,7 +305,7 @@ struct Gles2Renderer::Impl {
             const int count = std::min(left, kMaxQuadsPerDraw);
             pointAttributesAt(first);
             glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
-            drawCalls.push_back({run.texture, run.blend, count});
+            drawCalls.push_back({run.picture, run.blend, count});
             first += count;
             left -= count;
         }
@@ -356,6 +348,8 @@ Gles2Renderer::~Gles2Renderer() {
         for (Gles2RenderTarget* target : r.state->liveTargets) {
             target->releaseDeviceObjects();
         }
+        r.devicePictures.clear();
+        r.state->openAtlasPage.reset();
         r.state->deleteQueued();
         r.program.destroy();
         glDeleteBuffers(1, &r.vertexBuffer);
@@ -372,8 +366,8 @@ void Gles2Renderer::setSurfaceSize(int width, int height) {
     impl_->surface = {width, height};
 }
 
-void Gles2Renderer::expectUpcoming(const std::vector<UpcomingPictures>& upcoming) {
-    impl_->upcoming = upcoming;
+void Gles2Renderer::usePictures(PicturePool& pictures) {
+    impl_->pictures = &pictures;
 }
 
 void Gles2Renderer::beginFrame(Size designSize, Color4B clear) {
@@ -476,7 +470,10 @@ void Gles2Renderer::rebuildDeviceState() {
     ++r.state->generation;
     r.state->forgetQueued();
     r.state->openAtlasPage.reset();
-    r.residents.clear();
+    r.devicePictures.clear();
+    if (r.pictures != nullptr) {
+        r.pictures->deviceLost();
+    }
     r.program.forget();
     r.vertexBuffer = 0;
     r.indexBuffer = 0;

@@ -10,13 +10,13 @@ void QuadBatch::clear() {
 }
 
 void QuadBatch::add(const Quad& quad) {
-    if (quad.texture == nullptr) {
+    if (!quad.picture) {
         return;
     }
-    if (runs_.empty() || runs_.back().texture != quad.texture ||
+    if (runs_.empty() || runs_.back().picture != quad.picture ||
         !(runs_.back().blend == quad.blend)) {
         const int first = runs_.empty() ? 0 : runs_.back().firstQuad + runs_.back().quadCount;
-        runs_.push_back({quad.texture, quad.blend, first, 0});
+        runs_.push_back({quad.picture, quad.blend, first, 0});
     }
     ++runs_.back().quadCount;
 

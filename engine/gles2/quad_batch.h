@@ -17,7 +17,7 @@ struct SpriteVertex {
 
 /// Consecutive quads that share a picture and a blend mode.
 struct QuadRun {
-    const Texture* texture = nullptr;
+    Picture picture;
     BlendMode blend;
     int firstQuad = 0;
     int quadCount = 0;

@@ -110,6 +110,7 @@ AtlasPage::AtlasPage(std::shared_ptr<DeviceState> owner, GLuint textureName, int
                      int pageHeight)
     : state(std::move(owner)),
       generation(state->generation),
+      serial(++state->lastPageSerial),
       name(textureName),
       width(pageWidth),
       height(pageHeight) {}

@@ -60,6 +60,8 @@ struct AtlasPage {
 
     std::shared_ptr<DeviceState> state;
     std::uint64_t generation;
+    /// Unique among the renderer's pages: the pictures on one page are evicted together.
+    std::uint64_t serial;
     /// 0 until its first picture is filled in.
     GLuint name;
     int width;

@@ -4,7 +4,6 @@
 
 #include "engine/action.h"
 #include "engine/node.h"
-#include "engine/sprite.h"
 #include "updating_pass.h"
 
 namespace engine {
@@ -64,27 +63,6 @@ void ActionManager::takeOver(ActionManager& other) {
     }
     other.entries_.clear();
     other.needsCompaction_ = false;
-}
-
-void ActionManager::upcomingPictures(std::vector<UpcomingPictures>& into) const {
-    std::vector<const std::vector<TexturePtr>*> lists;
-    for (const Entry& entry : entries_) {
-        if (entry.removed) {
-            continue;
-        }
-        lists.clear();
-        entry.action->picturesToShow(lists);
-        if (lists.empty()) {
-            continue;
-        }
-        const auto* sprite = dynamic_cast<const Sprite*>(entry.target);
-        if (sprite == nullptr || !sprite->texture()) {
-            continue;
-        }
-        for (const std::vector<TexturePtr>* pictures : lists) {
-            into.push_back({sprite->texture().get(), pictures});
-        }
-    }
 }
 
 Action* ActionManager::findFor(const Node& target, int tag) const {

@@ -7,13 +7,22 @@
 
 namespace engine {
 
-Animate::Animate(std::vector<TexturePtr> frames, float secondsPerFrame)
+Animate::Animate(std::vector<HeldPicture> frames, float secondsPerFrame)
     : IntervalAction(secondsPerFrame * static_cast<float>(frames.size())),
       frames_(std::move(frames)) {}
 
 void Animate::onStart(Node& target) {
     sprite_ = dynamic_cast<Sprite*>(&target);
     shown_ = -1;
+    if (sprite_ == nullptr || frames_.empty() || frames_.front().pool() == nullptr) {
+        return;
+    }
+    std::vector<Picture> frames;
+    frames.reserve(frames_.size());
+    for (const HeldPicture& frame : frames_) {
+        frames.push_back(frame.picture());
+    }
+    prefetched_ = frames_.front().pool()->prefetch(std::move(frames), sprite_->picture());
 }
 
 void Animate::update(float t) {
@@ -33,7 +42,7 @@ void Animate::update(float t) {
 std::unique_ptr<Animate> animate(const std::vector<std::string>& pictureNames,
                                  float secondsPerFrame) {
     TextureCache& textures = Engine::current().textures();
-    std::vector<TexturePtr> frames;
+    std::vector<HeldPicture> frames;
     frames.reserve(pictureNames.size());
     for (const std::string& name : pictureNames) {
         frames.push_back(textures.get(name));

@@ -36,12 +36,6 @@ float Sequence::step(float dt) {
     return remaining;
 }
 
-void Sequence::picturesToShow(std::vector<const std::vector<TexturePtr>*>& into) const {
-    for (std::size_t i = current_; i < actions_.size(); ++i) {
-        actions_[i]->picturesToShow(into);
-    }
-}
-
 float Sequence::duration() const {
     float total = 0.0f;
     for (const auto& action : actions_) {
@@ -81,12 +75,6 @@ float Spawn::step(float dt) {
 bool Spawn::done() const {
     return std::all_of(actions_.begin(), actions_.end(),
                        [](const std::unique_ptr<Action>& a) { return a->done(); });
-}
-
-void Spawn::picturesToShow(std::vector<const std::vector<TexturePtr>*>& into) const {
-    for (const std::unique_ptr<Action>& action : actions_) {
-        action->picturesToShow(into);
-    }
 }
 
 float Spawn::duration() const {

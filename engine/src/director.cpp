@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/picture_pool.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
-#include "engine/texture_cache.h"
 #include "time_tolerance.h"
 #include "tree_managers.h"
 
@@ -17,9 +17,9 @@ constexpr Color4B kClearColor{0, 0, 0, 255};
 
 }  // namespace
 
-Director::Director(Renderer& renderer, TextureCache& textures)
+Director::Director(Renderer& renderer, PicturePool& pictures)
     : renderer_(renderer),
-      textures_(textures),
+      pictures_(pictures),
       touches_([this](Vec2 viewPoint) { return convertToGL(viewPoint); }) {}
 
 Director::~Director() {
@@ -150,6 +150,7 @@ void Director::frame(float dt) {
              static_cast<double>(dt));
         dt = 0.0f;
     }
+    pictures_.advance(dt);
     applyPendingScene();
     advance(dt);
     advanceSlide(dt);
@@ -178,10 +179,6 @@ void Director::draw() {
     if (incoming_) {
         incoming_->visit(renderer_, root);
     }
-    upcoming_.clear();
-    forEachShownScene(
-        [this](Scene& scene) { scene.treeManagers().actions.upcomingPictures(upcoming_); });
-    renderer_.expectUpcoming(upcoming_);
     renderer_.endFrame();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/key_value_store.h"
 #include "engine/log.h"
+#include "engine/renderer.h"
 
 namespace engine {
 namespace {
@@ -22,11 +23,12 @@ Engine::Engine(Renderer& renderer, MessageBox& messageBox, Files files)
     : renderer_(renderer),
       messageBox_(messageBox),
       files_(std::move(files)),
-      textures_(files_),
-      director_(std::make_unique<Director>(renderer, textures_)) {
+      textures_(files_, pictures_),
+      director_(std::make_unique<Director>(renderer, pictures_)) {
+    renderer.usePictures(pictures_);
     // Pictures of the scene gone that the next one does not show keep their place in the cache
     // but not their memory: scenes hold many large pictures, and each is read again if asked for.
-    director_->setSceneEndedHook([this] { textures_.letGoOfUnused(); });
+    director_->setSceneEndedHook([this] { textures_.evictUnused(); });
 }
 
 Engine::~Engine() {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-MenuItemImage::MenuItemImage(TexturePtr normal, TexturePtr pressed, TexturePtr disabled,
+MenuItemImage::MenuItemImage(HeldPicture normal, HeldPicture pressed, HeldPicture disabled,
                              Callback callback)
     : normal_(std::move(normal)),
       pressed_(std::move(pressed)),
@@ -12,7 +12,7 @@ MenuItemImage::MenuItemImage(TexturePtr normal, TexturePtr pressed, TexturePtr d
       callback_(std::move(callback)) {
     setAnchorPoint({0.5f, 0.5f});
     if (normal_) {
-        setContentSize(normal_->size());
+        setContentSize(normal_.size());
     }
 }
 
@@ -23,7 +23,8 @@ std::unique_ptr<MenuItemImage> MenuItemImage::create(const std::string& normalPi
     TextureCache& textures = Engine::current().textures();
     return std::make_unique<MenuItemImage>(
         textures.get(normalPicture), textures.get(pressedPicture),
-        disabledPicture.empty() ? nullptr : textures.get(disabledPicture), std::move(callback));
+        disabledPicture.empty() ? HeldPicture() : textures.get(disabledPicture),
+        std::move(callback));
 }
 
 void MenuItemImage::setEnabled(bool enabled) {
@@ -45,14 +46,14 @@ void MenuItemImage::setDisabledImage(const std::string& pictureName) {
     setDisabledImage(Engine::current().textures().get(pictureName));
 }
 
-const TexturePtr& MenuItemImage::shownImage() const {
+Picture MenuItemImage::shownImage() const {
     if (!enabled_ && disabled_) {
-        return disabled_;
+        return disabled_.picture();
     }
     if (selected_ && pressed_) {
-        return pressed_;
+        return pressed_.picture();
     }
-    return normal_;
+    return normal_.picture();
 }
 
 void MenuItemImage::activate() {
@@ -64,8 +65,8 @@ void MenuItemImage::activate() {
 }
 
 void MenuItemImage::draw(Renderer& renderer, const Affine& nodeToWorld) const {
-    if (const TexturePtr& picture = shownImage()) {
-        drawPicture(renderer, *this, *picture, nodeToWorld, BlendMode::normal());
+    if (const Picture picture = shownImage()) {
+        drawPicture(renderer, *this, picture, nodeToWorld, BlendMode::normal());
     }
 }
 

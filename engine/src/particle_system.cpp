@@ -26,8 +26,8 @@ std::string folderOf(const std::string& name) {
 /// The picture a description names: beside the description first, then elsewhere in the pack;
 /// else the picture embedded in it; else a placeholder. A name outside the pack is refused
 /// unread, with one warning.
-TexturePtr particlePicture(Engine& engine, const ParticleConfig& config,
-                           const std::string& descriptionName) {
+HeldPicture particlePicture(Engine& engine, const ParticleConfig& config,
+                            const std::string& descriptionName) {
     TextureCache& textures = engine.textures();
     const ResourceSource& resources = engine.files().resources();
     const std::string& file = config.textureFileName;
@@ -51,7 +51,7 @@ TexturePtr particlePicture(Engine& engine, const ParticleConfig& config,
                                       : textures.add(key, *config.embeddedTexture);
     }
     if (refused) {
-        return std::make_shared<const Texture>(file, placeholderImage(), true);
+        return engine.pictures().adopt(file, placeholderImage(), true);
     }
     return textures.get(file.empty() ? descriptionName : file);
 }
@@ -82,8 +82,8 @@ std::optional<ParticleConfig> readDescription(const ResourceSource& resources,
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(ParticleEmitter emitter, TexturePtr texture)
-    : emitter_(std::move(emitter)), texture_(std::move(texture)) {
+ParticleSystem::ParticleSystem(ParticleEmitter emitter, HeldPicture picture)
+    : emitter_(std::move(emitter)), picture_(std::move(picture)) {
     if (Engine::currentOrNull() != nullptr) {
         scheduleUpdate();
     }
@@ -94,12 +94,12 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& descri
     std::optional<ParticleConfig> config =
         readDescription(engine.files().resources(), descriptionFile);
     if (!config) {
-        return std::make_unique<ParticleSystem>(ParticleEmitter(), nullptr);
+        return std::make_unique<ParticleSystem>(ParticleEmitter(), HeldPicture());
     }
-    TexturePtr texture = particlePicture(engine, *config, descriptionFile);
+    HeldPicture picture = particlePicture(engine, *config, descriptionFile);
     config->embeddedTexture.reset();
     return std::make_unique<ParticleSystem>(
-        ParticleEmitter(std::move(*config), engine.nextRandomSeed()), std::move(texture));
+        ParticleEmitter(std::move(*config), engine.nextRandomSeed()), std::move(picture));
 }
 
 void ParticleSystem::update(float dt) {
@@ -110,13 +110,13 @@ void ParticleSystem::update(float dt) {
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Affine& nodeToWorld) const {
-    if (!texture_) {
+    if (!picture_) {
         return;
     }
     const Color3B tint = color();
     const float fade = static_cast<float>(opacity()) / 255.0f;
     Quad quad;
-    quad.texture = texture_.get();
+    quad.picture = picture_.picture();
     quad.blend = emitter_.blendMode();
     for (const Particle& p : emitter_.particles()) {
         const float half = p.size * 0.5f;

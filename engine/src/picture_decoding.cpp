@@ -1,5 +1,7 @@
 #include "picture_decoding.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -14,6 +16,7 @@
 #include "threads_available.h"
 
 namespace engine {
+
 namespace {
 
 /// A phone has 4 to 8 cores; the drawing thread keeps one of them.
@@ -22,15 +25,29 @@ constexpr unsigned kMostWorkers = 8;
 /// worker busy while the drawing thread uploads, far less than a scene's whole set.
 constexpr std::size_t kUncollectedBudgetBytes = std::size_t{4} << 20;
 
+/// The CPUs the calling thread may run on: a phone keeps some of its cores from an app, and a
+/// process started under `taskset` has only those it was given.
+unsigned cpusThisThreadMayUse() {
+#if defined(__linux__)
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
+    }
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 struct Task {
     std::packaged_task<DecodedPicture()> run;
     std::size_t bytes = 0;
     std::uint64_t id = 0;
 };
 
-/// The queue and the budget, shared by the workers and by every decode's share. Never
-/// destroyed: a picture held until the process's end gives its share back after the workers
-/// have stopped.
+}  // namespace
+
+/// The queue and the budget, shared by the workers and by every decode's share, which may
+/// outlive the workers.
 struct DecodingState {
     /// A decode may start when nothing is reserved (a picture larger than the whole budget
     /// still decodes) or when it fits beside what is.
@@ -53,6 +70,14 @@ struct DecodingState {
         return task;
     }
 
+    void giveBack(std::size_t bytes) {
+        {
+            std::lock_guard lock(mutex);
+            reserved -= std::min(bytes, reserved);
+        }
+        wake.notify_all();
+    }
+
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Task> queue;
@@ -61,116 +86,37 @@ struct DecodingState {
     bool stopping = false;
 };
 
-DecodingState& state() {
-    static DecodingState* const shared = new DecodingState;
-    return *shared;
-}
-
-class DecodingWorkers {
-  public:
-    DecodingWorkers() {
-        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-        const unsigned count = kThreadsAvailable ? std::min(kMostWorkers, cores - 1) : 0;
-        for (unsigned i = 0; i < count; ++i) {
-            try {
-                threads_.emplace_back(work);
-            } catch (const std::system_error& error) {
-                logf(LogLevel::Warn, "engine", "picture decoding worker not started: %s",
-                     error.what());
-                break;
-            }
-        }
-    }
-
-    ~DecodingWorkers() {
-        DecodingState& s = state();
-        {
-            std::lock_guard lock(s.mutex);
-            s.stopping = true;
-            s.queue.clear();
-        }
-        s.wake.notify_all();
-        for (std::thread& thread : threads_) {
-            thread.join();
-        }
-    }
-
-    DecodingWorkers(const DecodingWorkers&) = delete;
-    DecodingWorkers& operator=(const DecodingWorkers&) = delete;
-
-    PictureDecoding decode(PictureBytesRead read, PictureSize placed) {
-        if (threads_.empty()) {
-            return {std::async(std::launch::deferred,
-                               [read = std::move(read), placed] {
-                                   return decodePlacedPicture(read(), placed);
-                               }),
-                    0};
-        }
-        const std::size_t bytes = static_cast<std::size_t>(placed.width) * placed.height * 4;
-        // The share exists before the decode starts, so that a decode that throws gives it back.
-        Task task{std::packaged_task<DecodedPicture()>([read = std::move(read), placed, bytes] {
-                      DecodeBudgetShare share(bytes);
-                      DecodedPicture decoded = decodePlacedPicture(read(), placed);
-                      decoded.share = std::move(share);
-                      return decoded;
-                  }),
-                  bytes};
-        PictureDecoding result{task.run.get_future(), 0};
-        DecodingState& s = state();
-        {
-            std::lock_guard lock(s.mutex);
-            task.id = result.task = ++s.lastId;
-            s.queue.push_back(std::move(task));
-        }
-        s.wake.notify_one();
-        return result;
-    }
-
-  private:
-    static void work() {
-        DecodingState& s = state();
-        while (true) {
-            Task task;
-            {
-                std::unique_lock lock(s.mutex);
-                s.wake.wait(lock,
-                            [&s] { return s.stopping || (!s.queue.empty() && s.mayStartNext()); });
-                if (s.stopping) {
-                    return;
-                }
-                task = std::move(s.queue.front());
-                s.queue.pop_front();
-                s.reserved += task.bytes;
-            }
-            waitAsASlowDecoder();
-            task.run();
-        }
-    }
-
-    std::vector<std::thread> threads_;
+struct PictureDecoders::Threads {
+    std::vector<std::thread> running;
 };
 
-DecodingWorkers& workers() {
-    static DecodingWorkers instance;
-    return instance;
-}
+namespace {
 
-void giveBack(std::size_t bytes) {
-    DecodingState& s = state();
-    {
-        std::lock_guard lock(s.mutex);
-        s.reserved -= std::min(bytes, s.reserved);
+void work(DecodingState& s) {
+    while (true) {
+        Task task;
+        {
+            std::unique_lock lock(s.mutex);
+            s.wake.wait(lock,
+                        [&s] { return s.stopping || (!s.queue.empty() && s.mayStartNext()); });
+            if (s.stopping) {
+                return;
+            }
+            task = std::move(s.queue.front());
+            s.queue.pop_front();
+            s.reserved += task.bytes;
+        }
+        waitAsASlowDecoder();
+        task.run();
     }
-    s.wake.notify_all();
 }
 
 }  // namespace
 
 DecodeBudgetShare& DecodeBudgetShare::operator=(DecodeBudgetShare&& other) noexcept {
     if (this != &other) {
-        if (bytes_ != 0) {
-            giveBack(bytes_);
-        }
+        giveBack();
+        state_ = std::move(other.state_);
         bytes_ = other.bytes_;
         other.bytes_ = 0;
     }
@@ -178,9 +124,14 @@ DecodeBudgetShare& DecodeBudgetShare::operator=(DecodeBudgetShare&& other) noexc
 }
 
 DecodeBudgetShare::~DecodeBudgetShare() {
-    if (bytes_ != 0) {
-        giveBack(bytes_);
+    giveBack();
+}
+
+void DecodeBudgetShare::giveBack() {
+    if (state_ && bytes_ != 0) {
+        state_->giveBack(bytes_);
     }
+    bytes_ = 0;
 }
 
 DecodedPicture decodePlacedPicture(const ResourceBytes& read, PictureSize placed) {
@@ -195,13 +146,70 @@ DecodedPicture decodePlacedPicture(const ResourceBytes& read, PictureSize placed
     return decoded;
 }
 
-PictureDecoding decodePictureOnWorker(PictureBytesRead read, PictureSize placed) {
-    return workers().decode(std::move(read), placed);
+unsigned decodingWorkersFor(unsigned cpus) {
+    return std::clamp(cpus, 2u, kMostWorkers + 1) - 1;
 }
 
-DecodedPicture collectDecode(PictureDecoding& decoding) {
+PictureDecoders::PictureDecoders()
+    : state_(std::make_shared<DecodingState>()), threads_(std::make_unique<Threads>()) {
+    const unsigned count = kThreadsAvailable ? decodingWorkersFor(cpusThisThreadMayUse()) : 0;
+    for (unsigned i = 0; i < count; ++i) {
+        try {
+            threads_->running.emplace_back(work, std::ref(*state_));
+        } catch (const std::system_error& error) {
+            logf(LogLevel::Warn, "engine", "picture decoding worker not started: %s", error.what());
+            break;
+        }
+    }
+}
+
+PictureDecoders::~PictureDecoders() {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->stopping = true;
+        state_->queue.clear();
+    }
+    state_->wake.notify_all();
+    for (std::thread& thread : threads_->running) {
+        thread.join();
+    }
+}
+
+std::size_t PictureDecoders::workers() const {
+    return threads_->running.size();
+}
+
+PictureDecoding PictureDecoders::decode(PictureBytesRead read, PictureSize placed) {
+    if (threads_->running.empty()) {
+        return {std::async(std::launch::deferred,
+                           [read = std::move(read), placed] {
+                               return decodePlacedPicture(read(), placed);
+                           }),
+                0};
+    }
+    const std::size_t bytes = static_cast<std::size_t>(placed.width) * placed.height * 4;
+    // The share exists before the decode starts, so that a decode that throws gives it back.
+    Task task{std::packaged_task<DecodedPicture()>(
+                  [read = std::move(read), placed, bytes, state = state_] {
+                      DecodeBudgetShare share(state, bytes);
+                      DecodedPicture decoded = decodePlacedPicture(read(), placed);
+                      decoded.share = std::move(share);
+                      return decoded;
+                  }),
+              bytes};
+    PictureDecoding result{task.run.get_future(), 0};
+    {
+        std::lock_guard lock(state_->mutex);
+        task.id = result.task = ++state_->lastId;
+        state_->queue.push_back(std::move(task));
+    }
+    state_->wake.notify_one();
+    return result;
+}
+
+DecodedPicture PictureDecoders::collect(PictureDecoding& decoding) {
     if (decoding.task != 0) {
-        if (std::optional<Task> task = state().take(decoding.task)) {
+        if (std::optional<Task> task = state_->take(decoding.task)) {
             task->run();
         }
     }

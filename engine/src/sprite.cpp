@@ -4,10 +4,10 @@
 
 namespace engine {
 
-Sprite::Sprite(TexturePtr texture) : texture_(std::move(texture)) {
+Sprite::Sprite(HeldPicture picture) : picture_(std::move(picture)) {
     setAnchorPoint({0.5f, 0.5f});
-    if (texture_) {
-        setContentSize(texture_->size());
+    if (picture_) {
+        setContentSize(picture_.size());
     }
 }
 
@@ -15,12 +15,12 @@ std::unique_ptr<Sprite> Sprite::create(const std::string& pictureName) {
     return std::make_unique<Sprite>(Engine::current().textures().get(pictureName));
 }
 
-void Sprite::setTexture(TexturePtr texture) {
+void Sprite::setTexture(HeldPicture picture) {
     // A sprite made without a picture takes the size of its first one.
-    if (!texture_ && texture && contentSize() == Size{}) {
-        setContentSize(texture->size());
+    if (!picture_ && picture && contentSize() == Size{}) {
+        setContentSize(picture.size());
     }
-    texture_ = std::move(texture);
+    picture_ = std::move(picture);
 }
 
 void Sprite::setTexture(const std::string& pictureName) {
@@ -28,17 +28,17 @@ void Sprite::setTexture(const std::string& pictureName) {
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& nodeToWorld) const {
-    if (texture_) {
-        drawPicture(renderer, *this, *texture_, nodeToWorld, blend_);
+    if (picture_) {
+        drawPicture(renderer, *this, picture_.picture(), nodeToWorld, blend_);
     }
 }
 
-void drawPicture(Renderer& renderer, const Node& node, const Texture& texture,
-                 const Affine& nodeToWorld, BlendMode blend) {
+void drawPicture(Renderer& renderer, const Node& node, Picture picture, const Affine& nodeToWorld,
+                 BlendMode blend) {
     const Size size = node.contentSize();
     const Color3B color = node.color();
     Quad quad;
-    quad.texture = &texture;
+    quad.picture = picture;
     quad.corners[0] = nodeToWorld.apply({0.0f, 0.0f});
     quad.corners[1] = nodeToWorld.apply({size.width, 0.0f});
     quad.corners[2] = nodeToWorld.apply({size.width, size.height});

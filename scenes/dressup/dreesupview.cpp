@@ -116,8 +116,8 @@ void Dreesupview::buildWornSprites() {
 }
 
 std::unique_ptr<engine::Sprite> Dreesupview::makeWorkshopSuit() {
-    engine::TexturePtr cloth = cloth_pass == 1 ? readFinishedCloth() : nullptr;
-    wearsFinishedCloth_ = cloth != nullptr;
+    engine::HeldPicture cloth = cloth_pass == 1 ? readFinishedCloth() : engine::HeldPicture();
+    wearsFinishedCloth_ = static_cast<bool>(cloth);
     std::unique_ptr<engine::Sprite> suit = cloth
                                                ? std::make_unique<engine::Sprite>(std::move(cloth))
                                                : engine::Sprite::create(kDefaultSuitPicture);
@@ -125,24 +125,24 @@ std::unique_ptr<engine::Sprite> Dreesupview::makeWorkshopSuit() {
     return suit;
 }
 
-engine::TexturePtr Dreesupview::readFinishedCloth() {
+engine::HeldPicture Dreesupview::readFinishedCloth() {
     engine::Engine& engine = engine::Engine::current();
     const std::string path = engine.files().writablePath() + kFinishedClothFile;
     // Waits for the texture step's write. A failed one leaves an older file or none: the
-    // default suit is worn rather than a stale cloth. Decoded afresh every visit and kept out of
+    // default suit is worn rather than a stale cloth. Read afresh every visit and kept out of
     // the picture cache, so that a cloth saved since an earlier visit is never hidden by that
     // visit's picture. Once drawn it lives in the device's copy alone.
-    std::optional<engine::Image> cloth;
+    engine::HeldPicture cloth;
     if (engine::waitForPictureWrite(path)) {
-        cloth = engine::decodePngFile(path);
+        cloth = engine.pictures().readFile(path);
     }
-    if (!cloth || cloth->empty()) {
+    if (!cloth) {
         engine::logf(engine::LogLevel::Warn, kGameLogTag,
                      "cannot read the finished cloth %s: wearing the default suit", path.c_str());
-        return nullptr;
+        return {};
     }
     engine.textures().removeUnused();
-    return std::make_shared<const engine::Texture>(path, path, std::move(*cloth));
+    return cloth;
 }
 
 void Dreesupview::onEnter() {
@@ -164,12 +164,12 @@ void Dreesupview::wearFinishedClothAgain() {
     // The device's copy went with the lost context. Read now, before any frame draws it, a
     // cloth that can no longer be read is swapped for the default suit, as on a first read,
     // rather than drawn as a placeholder stretched over the whole scene.
-    engine::TexturePtr cloth = readFinishedCloth();
-    wearsFinishedCloth_ = cloth != nullptr;
+    engine::HeldPicture cloth = readFinishedCloth();
+    wearsFinishedCloth_ = static_cast<bool>(cloth);
     if (!cloth) {
         cloth = engine::Engine::current().textures().get(kDefaultSuitPicture);
     }
-    workshopSuit_->setContentSize(cloth->size());
+    workshopSuit_->setContentSize(cloth.size());
     workshopSuit_->setTexture(std::move(cloth));
 }
 

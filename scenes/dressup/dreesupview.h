@@ -72,7 +72,7 @@ class Dreesupview final : public SceneFrame<Dreesupview> {
     /// The finished cloth where cloth_pass says there is one, else the default suit.
     std::unique_ptr<engine::Sprite> makeWorkshopSuit();
     /// The finished cloth's picture; nullptr (logged) when its file cannot be read.
-    static engine::TexturePtr readFinishedCloth();
+    static engine::HeldPicture readFinishedCloth();
     /// After the graphics device was rebuilt: the finished cloth read again from its file, or the
     /// default suit in its place when it can no longer be read.
     void wearFinishedClothAgain();

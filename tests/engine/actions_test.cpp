@@ -231,14 +231,14 @@ TEST_F(ActionTest, AFrameAnimationShowsEachPictureForItsTimeAndStartsAgain) {
     const Size size = sprite->contentSize();
     sprite->runAction(repeatForever(animate({"red.png", "green.png"}, 1.0f)));
     step(59);
-    EXPECT_EQ(sprite->texture()->name(), "red.png");
+    EXPECT_EQ(pictures().name(sprite->picture()), "red.png");
     step(1);
-    EXPECT_EQ(sprite->texture()->name(), "green.png");
+    EXPECT_EQ(pictures().name(sprite->picture()), "green.png");
     EXPECT_EQ(sprite->contentSize(), size);
     step(60);
-    EXPECT_EQ(sprite->texture()->name(), "red.png");
+    EXPECT_EQ(pictures().name(sprite->picture()), "red.png");
     step(60);
-    EXPECT_EQ(sprite->texture()->name(), "green.png");
+    EXPECT_EQ(pictures().name(sprite->picture()), "green.png");
 }
 
 TEST_F(ActionTest, AFrameAnimationInASequenceLeavesItsLastPictureThenGoesOn) {
@@ -250,17 +250,17 @@ TEST_F(ActionTest, AFrameAnimationInASequenceLeavesItsLastPictureThenGoesOn) {
     sprite->setPosition(0.0f, 0.0f);
     sprite->runAction(sequence(animate(names, 0.1f), moveTo(1.0f, {60.0f, 0.0f})));
     step(18);
-    EXPECT_EQ(sprite->texture()->name(), "frame3.png");
+    EXPECT_EQ(pictures().name(sprite->picture()), "frame3.png");
     EXPECT_NEAR(sprite->position().x, 0.0f, 1e-4f);
     step(30);
-    EXPECT_EQ(sprite->texture()->name(), "frame3.png");
+    EXPECT_EQ(pictures().name(sprite->picture()), "frame3.png");
     EXPECT_NEAR(sprite->position().x, 30.0f, 1e-3f);
 }
 
-// The renderer hears, before each frame ends, which pictures a sprite's animations will show
-// beside the one it shows now, also for an animation still to come in a sequence, so that it
-// can upload them with the first frame that draws the sprite.
-TEST_F(ActionTest, TheRendererHearsWhichPicturesASpritesAnimationsWillShow) {
+// An animation that starts asks the pool to prefetch its frames with the picture its sprite
+// shows, so that the renderer uploads them with the first frame that draws the sprite; they
+// stay prefetched with it while the animation lives.
+TEST_F(ActionTest, AnAnimationThatStartsHasThePoolPrefetchItsFrames) {
     for (const char* name : {"walk1.png", "walk2.png", "wave1.png", "wave2.png", "b.png"}) {
         picture(name);
     }
@@ -268,29 +268,28 @@ TEST_F(ActionTest, TheRendererHearsWhichPicturesASpritesAnimationsWillShow) {
     sprite->runAction(repeatForever(sequence(animate({"walk1.png", "walk2.png"}, 0.5f),
                                              animate({"wave1.png", "wave2.png"}, 0.5f))));
     other->runAction(moveTo(1.0f, {100.0f, 0.0f}));
-    const auto heard = [this] {
-        std::vector<std::pair<std::string, std::vector<std::string>>> lists;
-        for (const UpcomingPictures& next : renderer.lastUpcoming()) {
-            std::vector<std::string> names;
-            for (const TexturePtr& picture : *next.pictures) {
-                names.push_back(picture->name());
+    const auto prefetchedWith = [this](const std::string& name) {
+        std::vector<std::string> names;
+        if (const std::vector<Picture>* frames =
+                pictures().prefetchedWith(engine().textures().get(name).picture())) {
+            for (const Picture frame : *frames) {
+                names.push_back(pictures().name(frame));
             }
-            lists.emplace_back(next.showing->name(), names);
         }
-        return lists;
+        return names;
     };
-    using Lists = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    using Names = std::vector<std::string>;
 
     step();
-    EXPECT_EQ(heard(), (Lists{{"walk1.png", {"walk1.png", "walk2.png"}},
-                              {"walk1.png", {"wave1.png", "wave2.png"}}}));
+    EXPECT_EQ(prefetchedWith("walk1.png"), (Names{"walk1.png", "walk2.png"}));
+    EXPECT_EQ(prefetchedWith("wave1.png"), Names{}) << "the wave has not started yet";
+    EXPECT_EQ(prefetchedWith("b.png"), Names{}) << "a move shows no pictures";
     step(60);
-    ASSERT_EQ(sprite->texture()->name(), "wave1.png");
-    EXPECT_EQ(heard(), (Lists{{"wave1.png", {"wave1.png", "wave2.png"}}}))
-        << "the walk is over for this round";
+    ASSERT_EQ(pictures().name(sprite->picture()), "wave1.png");
+    EXPECT_EQ(prefetchedWith("wave1.png"), (Names{"wave1.png", "wave2.png"}));
     sprite->stopAllActions();
     step();
-    EXPECT_TRUE(heard().empty());
+    EXPECT_EQ(prefetchedWith("wave1.png"), Names{}) << "the animation has gone";
 }
 
 TEST_F(ActionTest, CallMemberCallsTheNamedMethod) {

@@ -56,10 +56,10 @@ class DirectorTest : public Journal, public testing::EngineTest {
         return scene;
     }
 
-    std::vector<std::string> drawnPictures() const {
+    std::vector<std::string> drawnPictures() {
         std::vector<std::string> names;
         for (const Quad& quad : renderer.lastQuads()) {
-            names.push_back(quad.texture->name());
+            names.push_back(pictures().name(quad.picture));
         }
         return names;
     }

@@ -13,8 +13,8 @@
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/message_box.h"
+#include "engine/picture_pool.h"
 #include "engine/recording_renderer.h"
-#include "engine/texture.h"
 #include "temp_folder.h"
 
 namespace engine::testing {
@@ -45,6 +45,7 @@ class EngineTest : public ::testing::Test {
     }
 
     Engine& engine() { return engine_; }
+    PicturePool& pictures() { return engine_.pictures(); }
     Director& director() { return engine_.director(); }
 
     void step(int frames = 1) {
@@ -54,8 +55,8 @@ class EngineTest : public ::testing::Test {
     }
 
     /// Puts a solid picture in the texture cache under `name`.
-    TexturePtr picture(const std::string& name, int width = 10, int height = 10,
-                       Color4B color = {255, 255, 255, 255}) {
+    HeldPicture picture(const std::string& name, int width = 10, int height = 10,
+                        Color4B color = {255, 255, 255, 255}) {
         return engine_.textures().add(name, solidImage(width, height, color));
     }
 

@@ -33,7 +33,9 @@ class FifoResourceTest : public testing::EngineTest {
     bool pictureShowsThePlaceholder() {
         auto* sprite = layer_->addChild(Sprite::create("background1.png"));
         step();
-        return sprite->texture()->isPlaceholder() && sprite->contentSize() == Size{64.0f, 64.0f};
+        pictures().pixels(sprite->picture());
+        return pictures().isPlaceholder(sprite->picture()) &&
+               sprite->contentSize() == Size{64.0f, 64.0f};
     }
 
     /// A particle description read from the FIFO: true when its system emits nothing.

@@ -97,7 +97,7 @@ TEST_F(EngineTest, ChildrenDrawByZThenInsertionOrderAndNegativeZBelowTheParent) 
 
     std::vector<std::string> order;
     for (const Quad& quad : renderer.lastQuads()) {
-        order.push_back(quad.texture->name());
+        order.push_back(pictures().name(quad.picture));
     }
     EXPECT_EQ(order, (std::vector<std::string>{"below.png", "parent.png", "second.png", "top.png",
                                                "moved.png"}));

@@ -88,8 +88,9 @@ TEST_F(ParticleSystemTest, DrawsItsParticlesAsQuadsOfItsPictureAroundItsPosition
     const auto& quads = renderer.lastQuads();
     ASSERT_FALSE(quads.empty());
     EXPECT_EQ(quads.size(), sparkle->emitter().particles().size());
-    EXPECT_EQ(quads[0].texture, sparkle->texture().get());
-    EXPECT_FALSE(sparkle->texture()->isPlaceholder());
+    EXPECT_EQ(quads[0].picture, sparkle->picture());
+    pictures().pixels(sparkle->picture());
+    EXPECT_FALSE(pictures().isPlaceholder(sparkle->picture()));
     EXPECT_EQ(quads[0].blend, sparkle->emitter().blendMode());
     const Vec2 centre = (quads[0].corners[0] + quads[0].corners[2]) * 0.5f;
     EXPECT_NEAR(centre.x, 383.0f, 1.0f);
@@ -255,11 +256,12 @@ TEST_F(ParticleSystemTest, ADescriptionsPictureIsReadFromTheResourceFoldersAlone
         auto* snow = layer->addChild(ParticleSystem::create(name));
         step(10);
 
-        ASSERT_TRUE(snow->texture());
+        ASSERT_TRUE(snow->picture());
         EXPECT_FALSE(snow->emitter().particles().empty());
-        EXPECT_EQ(snow->texture()->isPlaceholder(), !c.shown.has_value());
+        const Image& shown = pictures().pixels(snow->picture());
+        EXPECT_EQ(pictures().isPlaceholder(snow->picture()), !c.shown.has_value());
         if (c.shown) {
-            EXPECT_EQ(snow->texture()->pixels().pixel(1, 1), *c.shown);
+            EXPECT_EQ(shown.pixel(1, 1), *c.shown);
         }
         EXPECT_EQ(log.lines(),
                   c.refused ? std::vector<std::string>{"W/engine: particle file " + name +

@@ -55,19 +55,19 @@ TEST_F(ResourceSourceTest, APackReadOnTheDrawingThreadAloneGivesThePicturesTheFo
     }
     const auto pack = std::make_shared<const DrawingThreadPack>(folderSource({resources.path()}));
     const Files files = Files::withResources(pack, resources.file("writable"));
-    TextureCache cache(files);
-    std::vector<TexturePtr> pictures;
+    TextureCache cache(files, pictures());
+    std::vector<HeldPicture> shown;
     for (int i = 0; i < 3; ++i) {
-        pictures.push_back(cache.get("p" + std::to_string(i) + ".png"));
+        shown.push_back(cache.get("p" + std::to_string(i) + ".png"));
     }
     // What a renderer does with the pictures a frame is about to draw.
-    for (const TexturePtr& picture : pictures) {
-        picture->decodeAhead();
+    for (const HeldPicture& picture : shown) {
+        pictures().prefetch(picture.picture());
     }
 
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(pictures[i]->size(), (Size{30.0f + static_cast<float>(i), 20.0f}));
-        EXPECT_EQ(pictures[i]->pixels().pixel(5, 5), colors[i]);
+        EXPECT_EQ(shown[i].size(), (Size{30.0f + static_cast<float>(i), 20.0f}));
+        EXPECT_EQ(pictures().pixels(shown[i].picture()).pixel(5, 5), colors[i]);
     }
     const std::vector<std::thread::id> readers = pack->readers();
     EXPECT_EQ(readers.size(), 6u) << "a header and a whole read of each picture";

@@ -33,7 +33,7 @@ TEST_F(SpriteTest, IsCentredOnItsPositionAtThePicturesSize) {
     EXPECT_EQ(quad.corners[1], (Vec2{120.0f, 190.0f}));
     EXPECT_EQ(quad.corners[2], (Vec2{120.0f, 210.0f}));
     EXPECT_EQ(quad.corners[3], (Vec2{80.0f, 210.0f}));
-    EXPECT_EQ(quad.texture->name(), "box.png");
+    EXPECT_EQ(pictures().name(quad.picture), "box.png");
     EXPECT_EQ(quad.blend, BlendMode::normal());
 }
 
@@ -46,7 +46,7 @@ TEST_F(SpriteTest, ASwappedPictureIsStretchedToTheSpritesSize) {
     EXPECT_EQ(sprite->contentSize(), (Size{40.0f, 20.0f}));
     EXPECT_EQ(sprite->boundingBox(), before);
     const Quad& quad = onlyQuad();
-    EXPECT_EQ(quad.texture->name(), "santa cloth texture (3).png");
+    EXPECT_EQ(pictures().name(quad.picture), "santa cloth texture (3).png");
     EXPECT_EQ(quad.corners[2], (Vec2{120.0f, 210.0f}));
 }
 
@@ -79,8 +79,8 @@ TEST_F(SpriteTest, ChildrenAreDrawnThroughTheirParentsTransform) {
 }
 
 TEST_F(SpriteTest, QuadsOfOnePictureMergeIntoOneDrawCall) {
-    const TexturePtr atlas = picture("atlas.png");
-    const TexturePtr other = picture("other.png");
+    const HeldPicture atlas = picture("atlas.png");
+    const HeldPicture other = picture("other.png");
     for (int i = 0; i < 100; ++i) {
         layer->addChild(std::make_unique<Sprite>(atlas))->setPosition(i * 5.0f, 100.0f);
     }

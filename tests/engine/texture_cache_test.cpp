@@ -39,17 +39,17 @@ class TextureCacheTest : public testing::EngineTest {
 };
 
 // The cache keeps a reference to the folders it reads, so it takes no temporary ones.
-static_assert(std::is_constructible_v<TextureCache, const Files&>);
-static_assert(!std::is_constructible_v<TextureCache, Files&&>);
+static_assert(std::is_constructible_v<TextureCache, const Files&, PicturePool&>);
+static_assert(!std::is_constructible_v<TextureCache, Files&&, PicturePool&>);
 
 TEST_F(TextureCacheTest, LoadsAPictureOnceAndSharesIt) {
     writePicture("ball.png", 12, 8, {255, 0, 0, 255});
-    const TexturePtr first = cache().get("ball.png");
-    const TexturePtr second = cache().get("ball.png");
+    const Picture first = cache().get("ball.png").picture();
+    const Picture second = cache().get("ball.png").picture();
     EXPECT_EQ(first, second);
-    EXPECT_FALSE(first->isPlaceholder());
-    EXPECT_EQ(first->size(), (Size{12.0f, 8.0f}));
-    EXPECT_EQ(first->pixels().pixel(3, 3), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(pictures().size(first), (Size{12.0f, 8.0f}));
+    EXPECT_EQ(pictures().pixels(first).pixel(3, 3), (Color4B{255, 0, 0, 255}));
+    EXPECT_FALSE(pictures().isPlaceholder(first));
 }
 
 /// The working folder changed for the test's length.
@@ -92,10 +92,10 @@ TEST_F(TextureCacheTest, PicturesAreReadFromTheResourceFoldersAloneWithOneLineSa
         SCOPED_TRACE(c.name);
         log.clear();
 
-        const TexturePtr picture = cache().get(c.name);
+        const Picture picture = cache().get(c.name).picture();
 
-        EXPECT_TRUE(picture->isPlaceholder());
-        EXPECT_EQ(picture->size(), (Size{64.0f, 64.0f}));
+        EXPECT_TRUE(pictures().isPlaceholder(picture));
+        EXPECT_EQ(pictures().size(picture), (Size{64.0f, 64.0f}));
         EXPECT_EQ(log.lines(),
                   std::vector<std::string>{"W/engine: cannot load picture \"" + c.name + "\" (" +
                                            c.why + "): showing a placeholder"});
@@ -105,9 +105,9 @@ TEST_F(TextureCacheTest, PicturesAreReadFromTheResourceFoldersAloneWithOneLineSa
 TEST_F(TextureCacheTest, APictureInASubfolderOfTheResourcesIsRead) {
     std::filesystem::create_directory(resources.file("sub"));
     writePicture("sub/cloth.png", 3, 2, {0, 255, 0, 255});
-    const TexturePtr picture = cache().get("sub/cloth.png");
-    EXPECT_FALSE(picture->isPlaceholder());
-    EXPECT_EQ(picture->pixels().pixel(1, 1), (Color4B{0, 255, 0, 255}));
+    const Picture picture = cache().get("sub/cloth.png").picture();
+    EXPECT_EQ(pictures().pixels(picture).pixel(1, 1), (Color4B{0, 255, 0, 255}));
+    EXPECT_FALSE(pictures().isPlaceholder(picture));
 }
 
 struct BrokenCase {
@@ -130,8 +130,9 @@ TEST_P(BrokenPictureTest, BecomesAPlaceholderWithOneWarningNamingTheFile) {
     cache().get(c.name);
     cache().removeAll();
     cache().get(c.name);
-    ASSERT_TRUE(sprite->texture());
-    EXPECT_TRUE(sprite->texture()->isPlaceholder());
+    ASSERT_TRUE(sprite->picture());
+    pictures().pixels(sprite->picture());
+    EXPECT_TRUE(pictures().isPlaceholder(sprite->picture()));
     EXPECT_EQ(sprite->contentSize(), (Size{64.0f, 64.0f}));
     EXPECT_EQ(warningsNaming(c.name), 1);
 }
@@ -149,8 +150,8 @@ TEST_F(TextureCacheTest, APictureCutOffAfterItsHeaderShowsThePlaceholderWithOneW
     auto sprite = Sprite::create("cut.png");
 
     EXPECT_EQ(sprite->contentSize(), (Size{40.0f, 30.0f}));
-    EXPECT_TRUE(sprite->texture()->isPlaceholder());
-    EXPECT_EQ(sprite->texture()->pixels().pixel(0, 0), placeholderImage().pixel(0, 0));
+    EXPECT_EQ(pictures().pixels(sprite->picture()).pixel(0, 0), placeholderImage().pixel(0, 0));
+    EXPECT_TRUE(pictures().isPlaceholder(sprite->picture()));
     EXPECT_EQ(warningsNaming("cut.png"), 1);
 }
 
@@ -173,17 +174,17 @@ TEST_F(TextureCacheTest, APictureReplacedByOneOfAnotherSizeShowsThePlaceholderUn
         SCOPED_TRACE(c.name);
         const std::string name = std::string(c.name) + ".png";
         writePicture(name, 40, 30, {255, 0, 0, 255});
-        const TexturePtr picture = cache().get(name);
+        const Picture picture = cache().get(name).picture();
         writePicture(name, c.width, c.height, {0, 0, 255, 255});
         log.clear();
 
         if (c.onAWorker) {
-            picture->decodeAhead();
+            pictures().prefetch(picture);
         }
-        const Image& shown = picture->pixels();
+        const Image& shown = pictures().pixels(picture);
 
-        EXPECT_EQ(picture->size(), (Size{40.0f, 30.0f}));
-        EXPECT_TRUE(picture->isPlaceholder());
+        EXPECT_EQ(pictures().size(picture), (Size{40.0f, 30.0f}));
+        EXPECT_TRUE(pictures().isPlaceholder(picture));
         EXPECT_TRUE(shown.rgba == placeholderImage().rgba);
         EXPECT_EQ(log.lines(),
                   std::vector<std::string>{
@@ -198,19 +199,20 @@ TEST_F(TextureCacheTest, EmptyingTheCacheLeavesLiveSpritesShowingTheirPictures) 
     auto scene = std::make_unique<Scene>();
     auto* sprite = scene->addChild(std::make_unique<Layer>())->addChild(Sprite::create("tree.png"));
     director().runWithScene(std::move(scene));
-    const Texture* shown = sprite->texture().get();
+    const Picture shown = sprite->picture();
 
     cache().removeAll();
     EXPECT_EQ(cache().size(), 0u);
     step();
     ASSERT_EQ(renderer.lastQuads().size(), 1u);
-    EXPECT_EQ(renderer.lastQuads()[0].texture, shown);
-    EXPECT_EQ(shown->pixels().pixel(1, 1), (Color4B{0, 255, 0, 255}));
+    EXPECT_EQ(renderer.lastQuads()[0].picture, shown);
+    EXPECT_EQ(pictures().pixels(shown).pixel(1, 1), (Color4B{0, 255, 0, 255}));
 
     // Asking again loads the file anew.
     writePicture("tree.png", 4, 4, {0, 0, 255, 255});
-    EXPECT_EQ(cache().get("tree.png")->pixels().pixel(1, 1), (Color4B{0, 0, 255, 255}));
-    EXPECT_EQ(sprite->texture().get(), shown);
+    EXPECT_EQ(pictures().pixels(cache().get("tree.png").picture()).pixel(1, 1),
+              (Color4B{0, 0, 255, 255}));
+    EXPECT_EQ(sprite->picture(), shown);
 }
 
 TEST_F(TextureCacheTest, PurgingDropsOnlyPicturesThatNoSpriteUses) {
@@ -220,7 +222,7 @@ TEST_F(TextureCacheTest, PurgingDropsOnlyPicturesThatNoSpriteUses) {
     cache().removeUnused();
     EXPECT_TRUE(cache().contains("used.png"));
     EXPECT_FALSE(cache().contains("unused.png"));
-    EXPECT_EQ(sprite->texture()->name(), "used.png");
+    EXPECT_EQ(pictures().name(sprite->picture()), "used.png");
 }
 
 // A scene's pictures that the next scene does not show stay cached, but their device copies
@@ -238,25 +240,26 @@ TEST_F(TextureCacheTest, PicturesOfAGoneSceneThatNothingShowsLetGoOfTheirDeviceC
     auto [first, leftSprite] = sceneShowing("left.png");
     first->addChild(Sprite::create("shared.png"));
     leftSprite->runAction(repeatForever(std::make_unique<Animate>(
-        std::vector<TexturePtr>{cache().get("left.png"), cache().get("frame.png")}, 0.1f)));
+        std::vector<HeldPicture>{cache().get("left.png"), cache().get("frame.png")}, 0.1f)));
     director().runWithScene(std::move(first));
     step();
-    // What a renderer attaches on first draw.
-    std::map<std::string, std::weak_ptr<void>> deviceCopies;
+    // What a renderer tells the pool on first draw.
     for (const char* name : {"shared.png", "left.png", "frame.png"}) {
-        const TexturePtr texture = cache().get(name);
-        texture->device = std::make_shared<int>(0);
-        deviceCopies[name] = texture->device;
+        pictures().uploaded(cache().get(name).picture(), 0);
     }
 
     director().replaceScene(sceneShowing("shared.png").first);
     step();
 
-    EXPECT_FALSE(deviceCopies["shared.png"].expired());
-    EXPECT_TRUE(deviceCopies["left.png"].expired());
-    EXPECT_TRUE(deviceCopies["frame.png"].expired());
+    const auto resident = [this](const char* name) {
+        return pictures().isResident(cache().get(name).picture());
+    };
+    EXPECT_TRUE(resident("shared.png"));
+    EXPECT_FALSE(resident("left.png"));
+    EXPECT_FALSE(resident("frame.png"));
     EXPECT_EQ(cache().size(), 3u);
-    EXPECT_EQ(cache().get("frame.png")->pixels().pixel(4, 4), (Color4B{0, 0, 255, 255}));
+    EXPECT_EQ(pictures().pixels(cache().get("frame.png").picture()).pixel(4, 4),
+              (Color4B{0, 0, 255, 255}));
 }
 
 TEST_F(TextureCacheTest, ResourceFoldersAreSearchedInOrder) {
@@ -267,18 +270,27 @@ TEST_F(TextureCacheTest, ResourceFoldersAreSearchedInOrder) {
         writePngFileAtomic(testing::solidImage(2, 2, {7, 7, 7, 255}), second.file("b.png")));
     writePicture("a.png", 2, 2, {1, 1, 1, 255});
     Files files({resources.path(), second.path()}, resources.file("writable"));
-    TextureCache ownCache(files);
-    EXPECT_EQ(ownCache.get("a.png")->pixels().pixel(0, 0).r, 1);
-    EXPECT_EQ(ownCache.get("b.png")->pixels().pixel(0, 0).r, 7);
+    TextureCache ownCache(files, pictures());
+    EXPECT_EQ(pictures().pixels(ownCache.get("a.png").picture()).pixel(0, 0).r, 1);
+    EXPECT_EQ(pictures().pixels(ownCache.get("b.png").picture()).pixel(0, 0).r, 7);
     EXPECT_EQ(files.writablePath(), resources.file("writable") + "/");
 }
 
-TEST_F(TextureCacheTest, TexturesHaveUniqueIncreasingIds) {
-    const TexturePtr a = picture("a.png");
-    const TexturePtr b = picture("b.png");
-    const TexturePtr a2 = picture("a.png");
-    EXPECT_LT(a->id(), b->id());
-    EXPECT_LT(b->id(), a2->id());
+// A handle outlives its picture as a plain value: it never names the picture that takes the
+// gone one's place.
+TEST_F(TextureCacheTest, AHandleOfAGonePictureNamesNoOtherPicture) {
+    Picture gone;
+    {
+        const HeldPicture a = picture("a.png");
+        gone = a.picture();
+        cache().removeAll();
+    }
+    const HeldPicture b = picture("b.png");
+
+    EXPECT_FALSE(pictures().contains(gone));
+    EXPECT_NE(b.picture(), gone);
+    EXPECT_EQ(pictures().name(gone), "");
+    EXPECT_EQ(pictures().name(b.picture()), "b.png");
 }
 
 }  // namespace

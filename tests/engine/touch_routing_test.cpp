@@ -56,7 +56,7 @@ class TouchTest : public testing::EngineTest {
     std::string drawnButtonPicture() {
         step();
         for (const Quad& quad : renderer.lastQuads()) {
-            return quad.texture->name();
+            return pictures().name(quad.picture);
         }
         return "nothing";
     }

@@ -8,10 +8,10 @@ namespace {
 
 using engine::BlendMode;
 using engine::DrawCall;
+using engine::HeldPicture;
 using engine::Image;
 using engine::Quad;
 using engine::Rect;
-using engine::TexturePtr;
 
 struct CallShape {
     int picture;
@@ -35,17 +35,17 @@ void PrintTo(const BatchCase& c, std::ostream* os) {
 class Batching : public HeadlessGl, public ::testing::WithParamInterface<BatchCase> {};
 
 TEST_P(Batching, ConsecutiveQuadsOfOnePictureAndBlendShareADrawCall) {
-    const TexturePtr pictures[3] = {solidTexture(kRed), solidTexture(kGreen), solidTexture(kBlue)};
+    const HeldPicture shown[3] = {solidTexture(kRed), solidTexture(kGreen), solidTexture(kBlue)};
     std::vector<Quad> quads;
     for (const auto& [picture, blend] : GetParam().quads) {
-        quads.push_back(rectQuad(pictures[picture], {{10, 10}, {50, 50}}, kWhite, blend));
+        quads.push_back(rectQuad(shown[picture], {{10, 10}, {50, 50}}, kWhite, blend));
     }
     drawFrame(*renderer, quads);
 
     std::vector<CallShape> runs;
     for (const DrawCall& call : renderer->lastDrawCalls()) {
         int picture = 0;
-        while (pictures[picture].get() != call.texture) {
+        while (shown[picture].picture() != call.picture) {
             ++picture;
         }
         runs.push_back({picture, call.blend, call.quadCount});
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName{});
 
 TEST_F(HeadlessGl, HundredSpritesOfOneAtlasAreOneDrawCall) {
-    const TexturePtr atlas = quartersTexture(64, 64, kRed, kGreen, kBlue, kYellow);
+    const HeldPicture atlas = quartersTexture(64, 64, kRed, kGreen, kBlue, kYellow);
     std::vector<Quad> quads;
     for (int i = 0; i < 100; ++i) {
         Quad quad = rectQuad(
@@ -91,8 +91,8 @@ TEST_F(HeadlessGl, HundredSpritesOfOneAtlasAreOneDrawCall) {
 // Scenes park sprites far off screen: a quad wholly outside the frame shows nothing and does not
 // part the draw calls of the quads around it, while one reaching into the frame is drawn.
 TEST_F(HeadlessGl, QuadsWhollyOutsideTheFrameAreLeftOut) {
-    const TexturePtr red = solidTexture(kRed);
-    const TexturePtr green = solidTexture(kGreen);
+    const HeldPicture red = solidTexture(kRed);
+    const HeldPicture green = solidTexture(kGreen);
     const Image frame = drawFrame(
         *renderer, {rectQuad(red, {{10, 10}, {50, 50}}), rectQuad(green, {{-200, 10}, {100, 50}}),
                     rectQuad(green, {{10, 1100}, {50, 50}}), rectQuad(red, {{70, 10}, {50, 50}}),
@@ -100,7 +100,7 @@ TEST_F(HeadlessGl, QuadsWhollyOutsideTheFrameAreLeftOut) {
 
     std::vector<CallShape> calls;
     for (const DrawCall& call : renderer->lastDrawCalls()) {
-        calls.push_back({call.texture == red.get() ? 0 : 1, call.blend, call.quadCount});
+        calls.push_back({call.picture == red.picture() ? 0 : 1, call.blend, call.quadCount});
     }
     EXPECT_EQ(calls,
               (std::vector<CallShape>{{0, BlendMode::normal(), 2}, {1, BlendMode::normal(), 1}}));
@@ -109,8 +109,8 @@ TEST_F(HeadlessGl, QuadsWhollyOutsideTheFrameAreLeftOut) {
 
 TEST_F(HeadlessGl, MoreQuadsThanOneIndexRangeHoldsAreAllDrawn) {
     // 16-bit indices reach 16384 quads; the rest go out in a second call.
-    const TexturePtr red = solidTexture(kRed);
-    const TexturePtr green = solidTexture(kGreen);
+    const HeldPicture red = solidTexture(kRed);
+    const HeldPicture green = solidTexture(kGreen);
     std::vector<Quad> quads(20000, rectQuad(red, {{0, 0}, {10, 10}}));
     quads.back() = rectQuad(red, {{700, 900}, {20, 20}});
     quads.push_back(rectQuad(green, {{0, 900}, {20, 20}}));
@@ -126,8 +126,8 @@ TEST_F(HeadlessGl, MoreQuadsThanOneIndexRangeHoldsAreAllDrawn) {
 }
 
 TEST_F(HeadlessGl, DrawCallsOfATargetPassAreTheLastOnes) {
-    const TexturePtr red = solidTexture(kRed);
-    const TexturePtr green = solidTexture(kGreen);
+    const HeldPicture red = solidTexture(kRed);
+    const HeldPicture green = solidTexture(kGreen);
     drawFrame(*renderer, {rectQuad(red, {{0, 0}, {10, 10}}), rectQuad(green, {{0, 0}, {10, 10}})});
     ASSERT_EQ(renderer->lastDrawCalls().size(), 2u);
 
@@ -136,7 +136,7 @@ TEST_F(HeadlessGl, DrawCallsOfATargetPassAreTheLastOnes) {
     renderer->drawQuad(rectQuad(green, {{0, 0}, {32, 32}}));
     renderer->endTarget();
     ASSERT_EQ(renderer->lastDrawCalls().size(), 1u);
-    EXPECT_EQ(renderer->lastDrawCalls()[0].texture, green.get());
+    EXPECT_EQ(renderer->lastDrawCalls()[0].picture, green.picture());
 }
 
 }  // namespace

@@ -9,9 +9,9 @@ namespace {
 
 using engine::BlendMode;
 using engine::EglHeadlessContext;
+using engine::HeldPicture;
 using engine::Image;
 using engine::Quad;
-using engine::TexturePtr;
 
 /// A frame with a backdrop, a tinted, a turned, a translucent sprite and additive specks.
 class BusyScene {
@@ -35,12 +35,12 @@ class BusyScene {
         }
         return quads;
     }
-    const TexturePtr& sprite() const { return sprite_; }
+    const HeldPicture& sprite() const { return sprite_; }
 
   private:
-    TexturePtr backdrop_;
-    TexturePtr sprite_;
-    TexturePtr speck_;
+    HeldPicture backdrop_;
+    HeldPicture sprite_;
+    HeldPicture speck_;
 };
 
 class ContextRebuild : public HeadlessGl {
@@ -88,30 +88,30 @@ TEST_F(ContextRebuild, LiveRenderTargetKeepsItsPixelsAndStillDraws) {
 }
 
 TEST_F(ContextRebuild, PictureFromBeforeTheLossDoesNotDeleteAPictureOfTheNewContext) {
-    TexturePtr old = solidTexture(kGreen);
+    HeldPicture old = solidTexture(kGreen);
     drawFrame(*renderer, {rectQuad(old, {{0, 0}, {50, 50}})});
     loseAndRebuild();
     // The new picture may get the GL name the old one had in the old context.
-    const TexturePtr fresh = solidTexture(kRed);
+    const HeldPicture fresh = solidTexture(kRed);
     drawFrame(*renderer, {rectQuad(fresh, {{0, 0}, {50, 50}})});
-    old.reset();
+    old = {};
     const Image frame = drawFrame(*renderer, {rectQuad(fresh, {{0, 0}, {50, 50}})});
     EXPECT_THAT(pixelAtDesign(frame, {25, 25}), ColorNear(kRed, 0));
 }
 
 TEST_F(ContextRebuild, PicturesDroppedBetweenFramesLeaveTheOthersShowing) {
-    std::vector<TexturePtr> pictures;
+    std::vector<HeldPicture> shown;
     for (int i = 0; i < 8; ++i) {
-        pictures.push_back(solidTexture({static_cast<std::uint8_t>(30 * i), 0, 0, 255}));
+        shown.push_back(solidTexture({static_cast<std::uint8_t>(30 * i), 0, 0, 255}));
     }
     std::vector<Quad> quads;
     for (int i = 0; i < 8; ++i) {
-        quads.push_back(rectQuad(pictures[i], {{static_cast<float>(i) * 90.0f, 0}, {80, 80}}));
+        quads.push_back(rectQuad(shown[i], {{static_cast<float>(i) * 90.0f, 0}, {80, 80}}));
     }
     drawFrame(*renderer, quads);
-    pictures[2].reset();
-    pictures[5].reset();
-    const TexturePtr newcomer = solidTexture(kYellow);
+    shown[2] = {};
+    shown[5] = {};
+    const HeldPicture newcomer = solidTexture(kYellow);
     const Image frame = drawFrame(*renderer, {quads[7], rectQuad(newcomer, {{0, 500}, {80, 80}})});
     EXPECT_THAT(pixelAtDesign(frame, {7 * 90 + 40, 40}),
                 ColorNear((engine::Color4B{210, 0, 0, 255}), 0));
@@ -145,6 +145,7 @@ TEST(HeadlessContext, PbufferSurfaceShowsTheSameFrame) {
         ASSERT_NE(context, nullptr);
         ASSERT_EQ(context->surfaceKind(), kinds[i]);
         engine::Gles2Renderer renderer(*context);
+        renderer.usePictures(testPictures());
         frames[i] = drawFrame(renderer, scene.quads());
     }
     EXPECT_TRUE(frames[0].rgba == frames[1].rgba);
@@ -156,6 +157,7 @@ TEST(HostContext, RendererDrawsIntoWhatTheHostMadeCurrentAndRebuildsAfterANewSur
     ASSERT_NE(hostSide, nullptr);
     engine::HostGlContext current(600, 800);
     engine::Gles2Renderer renderer(current);
+    renderer.usePictures(testPictures());
     const BusyScene scene;
     const Image before = drawFrame(renderer, scene.quads());
     EXPECT_EQ(before.width, 600);

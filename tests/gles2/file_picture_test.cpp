@@ -18,8 +18,8 @@ namespace gltest {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::HeldPicture;
 using engine::Image;
-using engine::TexturePtr;
 
 /// The kilobytes that the process's allocations hold, in every allocator arena, the GL
 /// driver's too: where a software driver keeps its device copies there (softpipe), they count.
@@ -41,10 +41,14 @@ class FilePicture : public HeadlessGl {
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        fs::remove_all(folder);
+        HeadlessGl::TearDown();
+    }
 
-    void writePicture(const std::string& name, const TexturePtr& made) {
-        ASSERT_TRUE(engine::writePngFileAtomic(made->pixels(), (folder / name).string()));
+    void writePicture(const std::string& name, const HeldPicture& made) {
+        ASSERT_TRUE(
+            engine::writePngFileAtomic(pool->pixels(made.picture()), (folder / name).string()));
     }
 
     /// The colour of numbered picture `i`: four in turn.
@@ -61,8 +65,8 @@ class FilePicture : public HeadlessGl {
         }
     }
     /// The numbered pictures, asked for in turn.
-    static std::vector<TexturePtr> askForNumbered(engine::TextureCache& cache, int count) {
-        std::vector<TexturePtr> pictures;
+    static std::vector<HeldPicture> askForNumbered(engine::TextureCache& cache, int count) {
+        std::vector<HeldPicture> pictures;
         for (int i = 0; i < count; ++i) {
             pictures.push_back(cache.get("p" + std::to_string(i) + ".png"));
         }
@@ -81,8 +85,8 @@ class FilePicture : public HeadlessGl {
 TEST_F(FilePicture, LooksTheSameAfterTheContextIsLostAndRebuilt) {
     writePicture("quarters.png", quartersTexture(64, 64, kRed, kGreen, kBlue, kYellow));
     const engine::Files resources({folder.string()}, (folder / "data").string());
-    engine::TextureCache cache(resources);
-    const TexturePtr picture = cache.get("quarters.png");
+    engine::TextureCache cache(resources, *pool);
+    const HeldPicture picture = cache.get("quarters.png");
     const std::vector<engine::Quad> quads{rectQuad(picture, {{0, 0}, kDesign})};
     const auto corners = [](const Image& frame) {
         return std::vector<engine::Color4B>{
@@ -106,7 +110,7 @@ TEST_F(FilePicture, SmallPicturesFromFilesDrawInOneCallEachShowingItsOwnPixels) 
                      solidTexture(colours[i], 20 + static_cast<int>(i) * 7, 30));
     }
     const engine::Files resources({folder.string()}, (folder / "data").string());
-    engine::TextureCache cache(resources);
+    engine::TextureCache cache(resources, *pool);
     std::vector<engine::Quad> quads;
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const float x = 20.0f + static_cast<float>(i) * 120.0f;
@@ -133,33 +137,34 @@ TEST_F(FilePicture, SmallPicturesFromFilesDrawInOneCallEachShowingItsOwnPixels) 
 TEST_F(FilePicture, AnAnimationsFramesGoUpWithItsFirstAndDrawTogetherWithTheirNeighbours) {
     // Four of these fill a page.
     constexpr int kSide = 1000;
-    const std::vector<std::pair<std::string, engine::Color4B>> pictures{{"before.png", kRed},
-                                                                        {"frame1.png", kGreen},
-                                                                        {"frame2.png", kBlue},
-                                                                        {"frame3.png", kYellow},
-                                                                        {"after.png", kWhite}};
-    for (const auto& [name, colour] : pictures) {
+    const std::vector<std::pair<std::string, engine::Color4B>> files{{"before.png", kRed},
+                                                                     {"frame1.png", kGreen},
+                                                                     {"frame2.png", kBlue},
+                                                                     {"frame3.png", kYellow},
+                                                                     {"after.png", kWhite}};
+    for (const auto& [name, colour] : files) {
         writePicture(name, solidTexture(colour, kSide, kSide));
     }
     const engine::Files resources({folder.string()}, (folder / "data").string());
-    engine::TextureCache cache(resources);
-    std::vector<TexturePtr> asked;
-    for (const auto& picture : pictures) {
-        asked.push_back(cache.get(picture.first));
+    engine::TextureCache cache(resources, *pool);
+    std::vector<HeldPicture> asked;
+    for (const auto& file : files) {
+        asked.push_back(cache.get(file.first));
     }
-    const std::vector<TexturePtr> frames{asked[1], asked[2], asked[3]};
+    // What an animation of the three frames asks of the pool when it starts.
+    const auto animation = pool->prefetch(
+        {asked[1].picture(), asked[2].picture(), asked[3].picture()}, asked[1].picture());
     long afterFirstFrame = 0;
 
     for (int frame = 1; frame <= 3; ++frame) {
         SCOPED_TRACE("animation frame " + std::to_string(frame));
-        renderer->expectUpcoming({{asked[static_cast<std::size_t>(frame)].get(), &frames}});
         const Image shown = drawFrame(*renderer, {rectQuad(asked[0], {{0, 0}, {200, 200}}),
                                                   rectQuad(asked[frame], {{250, 0}, {200, 200}}),
                                                   rectQuad(asked[4], {{500, 0}, {200, 200}})});
         EXPECT_LE(renderer->lastDrawCalls().size(), 2u);
         EXPECT_THAT(pixelAtDesign(shown, {100, 100}), ColorNear(kRed, 0));
         for (const float y : {0.5f, 100.0f, 199.5f}) {
-            EXPECT_THAT(pixelAtDesign(shown, {350, y}), ColorNear(pictures[frame].second, 0));
+            EXPECT_THAT(pixelAtDesign(shown, {350, y}), ColorNear(files[frame].second, 0));
         }
         EXPECT_THAT(pixelAtDesign(shown, {600, 100}), ColorNear(kWhite, 0));
         if (frame == 1) {
@@ -186,9 +191,9 @@ TEST_F(FilePicture, DrawnPicturesFromFilesAreNotHeldTwice) {
         writePicture("p" + std::to_string(i) + ".png", solidTexture(colour(i), kSide, kSide));
     }
     const engine::Files resources({folder.string()}, (folder / "data").string());
-    engine::TextureCache cache(resources);
+    engine::TextureCache cache(resources, *pool);
     const auto drawAll = [&](const auto& pictureOf) {
-        std::vector<TexturePtr> kept;
+        std::vector<HeldPicture> kept;
         std::vector<engine::Quad> quads;
         for (int i = 0; i < kPictures; ++i) {
             kept.push_back(pictureOf(i));
@@ -200,10 +205,10 @@ TEST_F(FilePicture, DrawnPicturesFromFilesAreNotHeldTwice) {
     drawFrame(*renderer, {});
 
     const long start = heldKilobytes();
-    const std::vector<TexturePtr> fromFiles =
+    const std::vector<HeldPicture> fromFiles =
         drawAll([&](int i) { return cache.get("p" + std::to_string(i) + ".png"); });
     const long filesGrew = heldKilobytes() - start;
-    const std::vector<TexturePtr> inMemory =
+    const std::vector<HeldPicture> inMemory =
         drawAll([&](int i) { return solidTexture(colour(i), kSide, kSide); });
     const long memoryGrew = heldKilobytes() - start - filesGrew;
 
@@ -223,7 +228,7 @@ TEST_F(FilePicture, PicturesLetGoByTheCacheGiveTheirMemoryBackAndDrawAsBeforeWhe
     }
     writePicture("quarters.png", quartersTexture(64, 64, kRed, kGreen, kBlue, kYellow));
     const engine::Files resources({folder.string()}, (folder / "data").string());
-    engine::TextureCache cache(resources);
+    engine::TextureCache cache(resources, *pool);
     const auto drawn = [&](const std::string& name) {
         return drawFrame(*renderer, {rectQuad(cache.get(name), {{0, 0}, kDesign})});
     };
@@ -233,7 +238,7 @@ TEST_F(FilePicture, PicturesLetGoByTheCacheGiveTheirMemoryBackAndDrawAsBeforeWhe
     drawn("quarters.png");
     const long drawnAll = heldKilobytes();
 
-    cache.letGoOfUnused();
+    cache.evictUnused();
     drawFrame(*renderer, {});
 
     EXPECT_LT(heldKilobytes(), drawnAll - kPixelKilobytes / 2);
@@ -244,7 +249,7 @@ TEST_F(FilePicture, PicturesLetGoByTheCacheGiveTheirMemoryBackAndDrawAsBeforeWhe
     };
     const std::vector<engine::Color4B> expected{kRed, kGreen, kBlue, kYellow};
     EXPECT_EQ(corners(drawn("quarters.png")), expected);
-    cache.letGoOfUnused();
+    cache.evictUnused();
     loseAndRebuild();
     EXPECT_EQ(corners(drawn("quarters.png")), expected);
 }
@@ -256,7 +261,7 @@ TEST_F(FilePicture, APictureLastDrawnGivesItsMemoryBackWhenItGoesBeforeAnythingE
     constexpr long kPixelKilobytes = long{kSide} * kSide * 4 / 1024;
     writePicture("large.png", solidTexture(kBlue, kSide, kSide));
     const engine::Files resources({folder.string()}, (folder / "data").string());
-    engine::TextureCache cache(resources);
+    engine::TextureCache cache(resources, *pool);
     drawFrame(*renderer, {rectQuad(cache.get("large.png"), {{0, 0}, kDesign})});
     const long drawn = heldKilobytes();
 
@@ -274,10 +279,10 @@ TEST_F(FilePicture, PicturesAskedForTakeNoMemoryUntilAFrameDrawsThem) {
     constexpr long kPictureKilobytes = long{kSide} * kSide * 4 / 1024;
     writeNumbered(kPictures, kSide, [](int) { return kSide; });
     const engine::Files resources({folder.string()}, (folder / "data").string());
-    engine::TextureCache cache(resources);
+    engine::TextureCache cache(resources, *pool);
     drawFrame(*renderer, {});
     const long before = heldKilobytes();
-    const std::vector<TexturePtr> pictures = askForNumbered(cache, kPictures);
+    const std::vector<HeldPicture> pictures = askForNumbered(cache, kPictures);
     std::vector<engine::Quad> quads;
     for (int i = 0; i < kPictures; ++i) {
         quads.push_back(rectQuad(pictures[static_cast<std::size_t>(i)],
@@ -304,10 +309,8 @@ TEST_F(FilePicture, APictureDecodedFromItsFileIsNotHeldTwiceAndSurvivesAContextL
     constexpr long kPixelKilobytes = long{kSide} * kSide * 4 / 1024;
     const std::string path = (folder / "cloth.png").string();
     writePicture("cloth.png", quartersTexture(kSide, kSide, kRed, kGreen, kBlue, kYellow));
-    std::optional<Image> decoded = engine::decodePngFile(path);
-    ASSERT_TRUE(decoded);
-    const TexturePtr cloth =
-        std::make_shared<const engine::Texture>(path, path, std::move(*decoded));
+    const HeldPicture cloth = pool->readFile(path);
+    ASSERT_TRUE(cloth);
     const std::vector<engine::Quad> quads{rectQuad(cloth, {{0, 0}, kDesign})};
     const auto corners = [](const Image& frame) {
         return std::vector<engine::Color4B>{
@@ -334,9 +337,9 @@ TEST_F(FilePicture, APictureReplacedByALargerOneIsNotUploadedAtItsNewSize) {
     writePicture("thumb.png", solidTexture(kRed, 180, 170));
     writePicture("other.png", solidTexture(kGreen, 180, 170));
     const engine::Files resources({folder.string()}, (folder / "data").string());
-    engine::TextureCache cache(resources);
-    const TexturePtr thumb = cache.get("thumb.png");
-    const TexturePtr other = cache.get("other.png");
+    engine::TextureCache cache(resources, *pool);
+    const HeldPicture thumb = cache.get("thumb.png");
+    const HeldPicture other = cache.get("other.png");
     writePicture("thumb.png", solidTexture(kBlue, kSide, kSide));
     // The other thumbnail makes the page that small pictures share.
     drawFrame(*renderer, {rectQuad(other, {{400, 100}, {180, 170}})});
@@ -362,13 +365,13 @@ TEST_F(FilePicture, PicturesDecodedAheadDoNotAllWaitTogetherForTheirUpload) {
     constexpr long kPixelKilobytes = long{kPictures} * kSide * kSide * 4 / 1024;
     writeNumbered(kPictures, kSide, [](int) { return kSide; });
     const engine::Files resources({folder.string()}, (folder / "data").string());
-    engine::TextureCache cache(resources);
+    engine::TextureCache cache(resources, *pool);
     drawFrame(*renderer, {});
     const long before = heldKilobytes();
 
-    const std::vector<TexturePtr> pictures = askForNumbered(cache, kPictures);
-    for (const TexturePtr& picture : pictures) {
-        picture->decodeAhead();
+    const std::vector<HeldPicture> pictures = askForNumbered(cache, kPictures);
+    for (const HeldPicture& picture : pictures) {
+        pool->prefetch(picture.picture());
     }
     // Far longer than the workers take to decode them all.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -403,8 +406,8 @@ TEST_F(FilePicture, PicturesOfMixedHeightsShareTheirPagesWithLittleRoomLeftEmpty
     }
     writeNumbered(kPictures, kWidth, heightOf);
     const engine::Files resources({folder.string()}, (folder / "data").string());
-    engine::TextureCache cache(resources);
-    const std::vector<TexturePtr> pictures = askForNumbered(cache, kPictures);
+    engine::TextureCache cache(resources, *pool);
+    const std::vector<HeldPicture> pictures = askForNumbered(cache, kPictures);
     drawFrame(*renderer, {});
     const long before = heldKilobytes();
 
@@ -434,11 +437,12 @@ TEST_F(FilePicture, PicturesOfMixedHeightsShareTheirPagesWithLittleRoomLeftEmpty
     }
 }
 
-// Pictures that no frame has wanted for two seconds give their device memory back (within the
-// second after), a page of an atlas only once none of its pictures is wanted; wanted again,
-// they are read from their files.
+// Pictures that no frame has used for two seconds of the game's clock give their device memory
+// back (within the second after), a page of an atlas only once none of its pictures is used;
+// used again, they are read from their files.
 class UnwantedPictures : public FilePicture {
   protected:
+    /// Two seconds at 60 frames a second.
     static constexpr int kFramesKept = 120;
     /// Larger than any picture packed into an atlas page: a texture of its own.
     static constexpr int kLargeSide = 1100;
@@ -451,10 +455,15 @@ class UnwantedPictures : public FilePicture {
         writePicture("c.png", solidTexture(kBlue, kLargeSide, kLargeSide));
         resources = std::make_unique<engine::Files>(std::vector<std::string>{folder.string()},
                                                     (folder / "data").string());
-        cache = std::make_unique<engine::TextureCache>(*resources);
+        cache = std::make_unique<engine::TextureCache>(*resources, *pool);
         for (const char* name : {"a.png", "b.png", "c.png"}) {
             pictures.push_back(cache->get(name));
         }
+    }
+    /// The game's clock moves on by one step, and a frame draws `quads`.
+    Image stepAndDraw(const std::vector<engine::Quad>& quads) {
+        pool->advance(1.0f / 60.0f);
+        return drawFrame(*renderer, quads);
     }
     engine::Quad at(std::size_t picture, float x) const {
         return rectQuad(pictures[picture], {{x, 100}, {100, 100}});
@@ -462,51 +471,51 @@ class UnwantedPictures : public FilePicture {
 
     std::unique_ptr<engine::Files> resources;
     std::unique_ptr<engine::TextureCache> cache;
-    std::vector<TexturePtr> pictures;
+    std::vector<HeldPicture> pictures;
 };
 
 TEST_F(UnwantedPictures, GiveTheirMemoryBackPagesWholeAndDrawAsBeforeWhenWantedAgain) {
     // a and b share a page.
-    drawFrame(*renderer, {at(0, 0), at(1, 200)});
-    drawFrame(*renderer, {at(2, 400)});
-    drawFrame(*renderer, {at(0, 0)});
+    stepAndDraw({at(0, 0), at(1, 200)});
+    stepAndDraw({at(2, 400)});
+    stepAndDraw({at(0, 0)});
     const long allUp = heldKilobytes();
 
     for (int frame = 1; frame < kFramesKept; ++frame) {
-        drawFrame(*renderer, {at(0, 0)});
+        stepAndDraw({at(0, 0)});
     }
     EXPECT_LT(allUp - heldKilobytes(), kLargeKilobytes / 4) << "c stays for two seconds";
     for (int frame = kFramesKept; frame <= kFramesKept + 60; ++frame) {
-        drawFrame(*renderer, {at(0, 0)});
+        stepAndDraw({at(0, 0)});
     }
 
-    EXPECT_GT(allUp - heldKilobytes(), kLargeKilobytes * 3 / 4) << "c is let go";
+    EXPECT_GT(allUp - heldKilobytes(), kLargeKilobytes * 3 / 4) << "c is evicted";
     const long cGone = heldKilobytes();
-    drawFrame(*renderer, {at(0, 0), at(1, 200)});
+    stepAndDraw({at(0, 0), at(1, 200)});
     EXPECT_LT(heldKilobytes(), cGone + 1024) << "b keeps its place beside a";
-    const Image shown = drawFrame(*renderer, {at(0, 0), at(1, 200), at(2, 400)});
+    const Image shown = stepAndDraw({at(0, 0), at(1, 200), at(2, 400)});
     EXPECT_THAT(pixelAtDesign(shown, {50, 150}), ColorNear(kRed, 0));
     EXPECT_THAT(pixelAtDesign(shown, {250, 150}), ColorNear(kGreen, 0));
     EXPECT_THAT(pixelAtDesign(shown, {450, 150}), ColorNear(kBlue, 0));
 }
 
 TEST_F(UnwantedPictures, AnAnimationsFramesStayWhileItsSpriteIsDrawn) {
-    const std::vector<TexturePtr> frames{pictures[0], pictures[2]};
+    // What an animation of a and c on a sprite showing a asks of the pool when it starts.
+    const auto animation =
+        pool->prefetch({pictures[0].picture(), pictures[2].picture()}, pictures[0].picture());
     for (int frame = 0; frame < 3; ++frame) {
-        renderer->expectUpcoming({{pictures[0].get(), &frames}});
-        drawFrame(*renderer, {at(0, 0)});
+        stepAndDraw({at(0, 0)});
     }
     const long allUp = heldKilobytes();
     // Read from its file again, c would show the new colour.
     writePicture("c.png", solidTexture(kYellow, kLargeSide, kLargeSide));
 
     for (int frame = 0; frame <= kFramesKept + 60; ++frame) {
-        renderer->expectUpcoming({{pictures[0].get(), &frames}});
-        drawFrame(*renderer, {at(0, 0)});
+        stepAndDraw({at(0, 0)});
     }
 
     EXPECT_GT(heldKilobytes(), allUp - kLargeKilobytes / 2) << "c is still on the device";
-    const Image shown = drawFrame(*renderer, {at(2, 0)});
+    const Image shown = stepAndDraw({at(2, 0)});
     EXPECT_THAT(pixelAtDesign(shown, {50, 150}), ColorNear(kBlue, 0)) << "and never went";
 }
 

@@ -24,8 +24,8 @@ using FrameBacklog = HeadlessGl;
 // skips a swap): the frames it asks for must not pile up in the driver. A software rasterizer
 // that is never flushed keeps tens of kilobytes for every frame of this size.
 TEST_F(FrameBacklog, ThousandsOfFramesWithoutPresentingKeepMemoryLevel) {
-    const engine::TexturePtr backdrop = solidTexture(kBlue, 768, 1024);
-    const engine::TexturePtr sprite = solidTexture(kRed, 64, 64);
+    const engine::HeldPicture backdrop = solidTexture(kBlue, 768, 1024);
+    const engine::HeldPicture sprite = solidTexture(kRed, 64, 64);
     std::vector<engine::Quad> quads{rectQuad(backdrop, {{0, 0}, {768, 1024}})};
     for (int i = 0; i < 20; ++i) {
         quads.push_back(rectQuad(sprite, {{i * 30.0f, i * 40.0f}, {64, 64}}));

@@ -14,26 +14,37 @@ void PrintTo(Color4B c, std::ostream* os) {
 namespace gltest {
 
 using engine::Color4B;
+using engine::HeldPicture;
 using engine::Image;
 using engine::Quad;
 using engine::Rect;
 using engine::Size;
-using engine::Texture;
-using engine::TexturePtr;
 using engine::Vec2;
 
-TexturePtr solidTexture(Color4B color, int width, int height) {
+namespace {
+
+engine::PicturePool* runningPool = nullptr;
+
+}  // namespace
+
+engine::PicturePool& testPictures() {
+    // Tests without a context of their own make their pictures here.
+    static engine::PicturePool fallback;
+    return runningPool != nullptr ? *runningPool : fallback;
+}
+
+HeldPicture solidTexture(Color4B color, int width, int height) {
     Image pixels(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             pixels.setPixel(x, y, color);
         }
     }
-    return std::make_shared<const Texture>("solid", std::move(pixels));
+    return testPictures().adopt("solid", std::move(pixels));
 }
 
-TexturePtr quartersTexture(int width, int height, Color4B topLeft, Color4B topRight,
-                           Color4B bottomLeft, Color4B bottomRight) {
+HeldPicture quartersTexture(int width, int height, Color4B topLeft, Color4B topRight,
+                            Color4B bottomLeft, Color4B bottomRight) {
     Image pixels(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -43,12 +54,12 @@ TexturePtr quartersTexture(int width, int height, Color4B topLeft, Color4B topRi
                             top ? (left ? topLeft : topRight) : (left ? bottomLeft : bottomRight));
         }
     }
-    return std::make_shared<const Texture>("quarters", std::move(pixels));
+    return testPictures().adopt("quarters", std::move(pixels));
 }
 
-Quad rectQuad(const TexturePtr& texture, Rect rect, Color4B color, engine::BlendMode blend) {
+Quad rectQuad(const HeldPicture& picture, Rect rect, Color4B color, engine::BlendMode blend) {
     Quad quad;
-    quad.texture = texture.get();
+    quad.picture = picture.picture();
     quad.corners[0] = {rect.minX(), rect.minY()};
     quad.corners[1] = {rect.maxX(), rect.minY()};
     quad.corners[2] = {rect.maxX(), rect.maxY()};
@@ -58,7 +69,7 @@ Quad rectQuad(const TexturePtr& texture, Rect rect, Color4B color, engine::Blend
     return quad;
 }
 
-Quad turnedQuad(const TexturePtr& texture, Vec2 center, Size size, float degrees, Color4B color) {
+Quad turnedQuad(const HeldPicture& picture, Vec2 center, Size size, float degrees, Color4B color) {
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
@@ -66,7 +77,7 @@ Quad turnedQuad(const TexturePtr& texture, Vec2 center, Size size, float degrees
     const float hh = size.height * 0.5f;
     const Vec2 offsets[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
     Quad quad;
-    quad.texture = texture.get();
+    quad.picture = picture.picture();
     for (int i = 0; i < 4; ++i) {
         // Clockwise with y up.
         const Vec2 o = offsets[i];
@@ -94,9 +105,16 @@ Image drawFrame(engine::Renderer& renderer, const std::vector<Quad>& quads, Colo
 }
 
 void HeadlessGl::SetUp() {
+    pool = std::make_unique<engine::PicturePool>();
+    runningPool = pool.get();
     context = engine::EglHeadlessContext::create(768, 1024);
     ASSERT_NE(context, nullptr);
     renderer = std::make_unique<engine::Gles2Renderer>(*context);
+    renderer->usePictures(*pool);
+}
+
+void HeadlessGl::TearDown() {
+    runningPool = nullptr;
 }
 
 }  // namespace gltest

@@ -9,8 +9,8 @@
 
 #include "engine/egl_headless_context.h"
 #include "engine/gles2_renderer.h"
+#include "engine/picture_pool.h"
 #include "engine/renderer.h"
-#include "engine/texture.h"
 
 namespace engine {
 
@@ -29,19 +29,22 @@ constexpr engine::Color4B kGreen{0, 255, 0, 255};
 constexpr engine::Color4B kBlue{0, 0, 255, 255};
 constexpr engine::Color4B kYellow{255, 255, 0, 255};
 
-/// A picture of one colour.
-engine::TexturePtr solidTexture(engine::Color4B color, int width = 16, int height = 16);
+/// The pool that the running test's renderer shows pictures of.
+engine::PicturePool& testPictures();
+
+/// A picture of one colour, made in memory in the test's pool.
+engine::HeldPicture solidTexture(engine::Color4B color, int width = 16, int height = 16);
 /// A picture whose four quarters have the given colours.
-engine::TexturePtr quartersTexture(int width, int height, engine::Color4B topLeft,
-                                   engine::Color4B topRight, engine::Color4B bottomLeft,
-                                   engine::Color4B bottomRight);
+engine::HeldPicture quartersTexture(int width, int height, engine::Color4B topLeft,
+                                    engine::Color4B topRight, engine::Color4B bottomLeft,
+                                    engine::Color4B bottomRight);
 
 /// A quad covering `rect` with the whole picture.
-engine::Quad rectQuad(const engine::TexturePtr& texture, engine::Rect rect,
+engine::Quad rectQuad(const engine::HeldPicture& picture, engine::Rect rect,
                       engine::Color4B color = kWhite,
                       engine::BlendMode blend = engine::BlendMode::normal());
 /// A quad of `size` centred on `center`, turned `degrees` clockwise.
-engine::Quad turnedQuad(const engine::TexturePtr& texture, engine::Vec2 center, engine::Size size,
+engine::Quad turnedQuad(const engine::HeldPicture& picture, engine::Vec2 center, engine::Size size,
                         float degrees, engine::Color4B color = kWhite);
 
 /// The frame's pixel under a design point (origin bottom-left) when the design area is
@@ -67,11 +70,14 @@ struct CaseName {
     }
 };
 
-/// A headless 768 x 1024 context and a renderer on it; the renderer goes first.
+/// A headless 768 x 1024 context and a renderer on it, showing the pictures of the test's own
+/// pool; the renderer goes first, the pool last.
 class HeadlessGl : public ::testing::Test {
   protected:
     void SetUp() override;
+    void TearDown() override;
 
+    std::unique_ptr<engine::PicturePool> pool;
     std::unique_ptr<engine::EglHeadlessContext> context;
     std::unique_ptr<engine::Gles2Renderer> renderer;
 };

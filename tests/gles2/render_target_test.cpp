@@ -13,9 +13,9 @@ namespace gltest {
 namespace {
 
 using engine::Color4B;
+using engine::HeldPicture;
 using engine::Image;
 using engine::RenderTargetSurface;
-using engine::TexturePtr;
 
 class RenderTarget : public HeadlessGl {
   protected:
@@ -34,8 +34,8 @@ class RenderTarget : public HeadlessGl {
 };
 
 TEST_F(RenderTarget, ReadsBackUprightWithAlphaKeptAndTransparentWhereNothingWasDrawn) {
-    const TexturePtr red = solidTexture(kRed);
-    const TexturePtr green = solidTexture(kGreen);
+    const HeldPicture red = solidTexture(kRed);
+    const HeldPicture green = solidTexture(kGreen);
     // Target coordinates are pixels with the origin bottom-left: the upper half is translucent
     // red, with an opaque green square in its top-left corner.
     const Image image = drawIntoTarget(64, 32,
@@ -52,8 +52,8 @@ TEST_F(RenderTarget, ReadsBackUprightWithAlphaKeptAndTransparentWhereNothingWasD
 }
 
 TEST_F(RenderTarget, TranslucentOverTranslucentKeepsTheCombinedCoverage) {
-    const TexturePtr red = solidTexture(kRed);
-    const TexturePtr blue = solidTexture(kBlue);
+    const HeldPicture red = solidTexture(kRed);
+    const HeldPicture blue = solidTexture(kBlue);
     const Image image = drawIntoTarget(16, 16,
                                        {rectQuad(red, {{0, 0}, {16, 16}}, {255, 255, 255, 128}),
                                         rectQuad(blue, {{0, 0}, {16, 16}}, {255, 255, 255, 128})});
@@ -62,14 +62,14 @@ TEST_F(RenderTarget, TranslucentOverTranslucentKeepsTheCombinedCoverage) {
 }
 
 TEST_F(RenderTarget, DrawingIntoATargetLeavesTheFrameAlone) {
-    const TexturePtr green = solidTexture(kGreen);
+    const HeldPicture green = solidTexture(kGreen);
     const Image before = drawFrame(*renderer, {rectQuad(green, {{0, 0}, {100, 100}})}, kBlue);
     drawIntoTarget(768, 1024, {rectQuad(green, {{0, 0}, {768, 1024}})});
     EXPECT_EQ(renderer->readFrame().rgba, before.rgba);
 }
 
 TEST_F(RenderTarget, EachPassStartsFromItsClearColour) {
-    const TexturePtr red = solidTexture(kRed);
+    const HeldPicture red = solidTexture(kRed);
     target = renderer->createTarget(8, 8);
     renderer->beginTarget(*target, kTransparent);
     renderer->drawQuad(rectQuad(red, {{0, 0}, {8, 8}}));
@@ -80,8 +80,8 @@ TEST_F(RenderTarget, EachPassStartsFromItsClearColour) {
 }
 
 TEST_F(RenderTarget, APassReadAfterOtherDrawingIsItsOwnAndCanBeMadeUprightOnAnotherThread) {
-    const TexturePtr red = solidTexture(kRed);
-    const TexturePtr green = solidTexture(kGreen);
+    const HeldPicture red = solidTexture(kRed);
+    const HeldPicture green = solidTexture(kGreen);
     target = renderer->createTarget(64, 32);
     renderer->beginTarget(*target, Color4B{0, 0, 255, 255});
     renderer->drawQuad(rectQuad(red, {{10, 4}, {8, 8}}, {255, 255, 255, 128}));
@@ -116,7 +116,7 @@ TEST_F(RenderTarget, SizesBelowOneAreRaisedToOne) {
 }
 
 TEST_F(RenderTarget, SavedAsPngItReadsBackTheSame) {
-    const TexturePtr picture =
+    const HeldPicture picture =
         quartersTexture(40, 40, kRed, {0, 255, 0, 90}, kTransparent, {10, 20, 250, 200});
     const Image image = drawIntoTarget(768, 1024, {rectQuad(picture, {{100, 100}, {500, 800}})});
 

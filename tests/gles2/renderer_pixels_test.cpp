@@ -128,7 +128,7 @@ TEST_F(HeadlessGl, TransparentEdgesOfAStretchedPictureLeaveNoDarkFringe) {
     Image pixels(2, 1);
     pixels.setPixel(0, 0, kWhite);
     pixels.setPixel(1, 0, kTransparent);
-    const auto picture = std::make_shared<const engine::Texture>("edge", std::move(pixels));
+    const auto picture = pool->adopt("edge", std::move(pixels));
     const auto background = solidTexture(kWhite);
     const Image frame = drawFrame(
         *renderer, {rectQuad(background, {{0, 0}, kDesign}), rectQuad(picture, {{0, 0}, kDesign})});
@@ -147,7 +147,7 @@ TEST_F(HeadlessGl, PictureOfOddSizeIsDrawnWhole) {
 TEST_F(HeadlessGl, PictureTooLargeForTheDeviceIsSkippedWithOneLogLine) {
     engine::CapturingLogSink log;
     engine::ScopedLogSink scoped(log);
-    const auto huge = std::make_shared<const engine::Texture>("huge.png", Image(20000, 1));
+    const auto huge = pool->adopt("huge.png", Image(20000, 1));
     const auto red = solidTexture(kRed);
     for (int frameNumber = 0; frameNumber < 2; ++frameNumber) {
         const Image frame =

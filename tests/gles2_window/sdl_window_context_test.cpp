@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/gles2_renderer.h"
+#include "engine/picture_pool.h"
 #include "engine/sdl_window_context.h"
 
 namespace {
@@ -15,19 +16,19 @@ using engine::SdlWindowContext;
 
 constexpr engine::Size kDesign{768.0f, 1024.0f};
 
-std::shared_ptr<const engine::Texture> solid(Color4B color) {
+engine::HeldPicture solid(engine::PicturePool& pool, Color4B color) {
     Image pixels(4, 4);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
             pixels.setPixel(x, y, color);
         }
     }
-    return std::make_shared<const engine::Texture>("solid", std::move(pixels));
+    return pool.adopt("solid", std::move(pixels));
 }
 
-Quad quadOver(const engine::Texture& texture, engine::Rect rect, Color4B color) {
+Quad quadOver(engine::Picture picture, engine::Rect rect, Color4B color) {
     Quad quad;
-    quad.texture = &texture;
+    quad.picture = picture;
     quad.corners[0] = {rect.minX(), rect.minY()};
     quad.corners[1] = {rect.maxX(), rect.minY()};
     quad.corners[2] = {rect.maxX(), rect.maxY()};
@@ -36,7 +37,7 @@ Quad quadOver(const engine::Texture& texture, engine::Rect rect, Color4B color) 
     return quad;
 }
 
-Image drawTintedSquare(engine::Renderer& renderer, const engine::Texture& white) {
+Image drawTintedSquare(engine::Renderer& renderer, engine::Picture white) {
     renderer.beginFrame(kDesign, {0, 0, 64, 255});
     renderer.drawQuad(quadOver(white, {{0, 0}, {384, 512}}, {255, 128, 0, 255}));
     renderer.endFrame();
@@ -52,9 +53,11 @@ TEST(SdlWindowContext, WindowShowsFramesAtItsDrawableSizeAndSurvivesANewContext)
     EXPECT_GE(size.width, 768);
     EXPECT_GE(size.height, 1024);
 
-    const auto white = solid({255, 255, 255, 255});
+    engine::PicturePool pool;
+    const engine::HeldPicture white = solid(pool, {255, 255, 255, 255});
     engine::Gles2Renderer renderer(*window);
-    const Image before = drawTintedSquare(renderer, *white);
+    renderer.usePictures(pool);
+    const Image before = drawTintedSquare(renderer, white.picture());
     window->present();
     ASSERT_EQ(before.width, size.width);
     ASSERT_EQ(before.height, size.height);
@@ -63,7 +66,7 @@ TEST(SdlWindowContext, WindowShowsFramesAtItsDrawableSizeAndSurvivesANewContext)
 
     ASSERT_TRUE(window->recreate());
     renderer.rebuildDeviceState();
-    EXPECT_EQ(drawTintedSquare(renderer, *white).rgba, before.rgba);
+    EXPECT_EQ(drawTintedSquare(renderer, white.picture()).rgba, before.rgba);
     window->present();
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/director.h"
+#include "engine/engine.h"
 #include "engine/renderer.h"
 #include "scenes/scene_table.h"
 #include "shell/globals.h"
@@ -18,7 +19,7 @@ constexpr std::string_view kTouchLinePrefix = "--->";
 
 DrawnPicture describe(const engine::Quad& quad) {
     const engine::Rect bounds = engine::boundingRect(quad.corners);
-    return {quad.texture->name(),
+    return {engine::Engine::current().pictures().name(quad.picture),
             bounds.center(),
             bounds.size,
             {quad.color.r, quad.color.g, quad.color.b},
@@ -45,7 +46,8 @@ std::vector<DrawnPicture> ScreenFixture::drawn(
     std::initializer_list<std::string_view> pictures) const {
     std::vector<DrawnPicture> found;
     for (const engine::Quad& quad : renderer.lastQuads()) {
-        if (std::find(pictures.begin(), pictures.end(), quad.texture->name()) != pictures.end()) {
+        if (std::find(pictures.begin(), pictures.end(),
+                      engine::Engine::current().pictures().name(quad.picture)) != pictures.end()) {
             found.push_back(describe(quad));
         }
     }
@@ -143,7 +145,8 @@ std::vector<engine::Sprite*> ScreenFixture::spritesShowing(std::string_view pict
     for (const auto& layer : runningScene().children()) {
         for (const auto& child : layer->children()) {
             auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
-            if (sprite != nullptr && sprite->texture() && sprite->texture()->name() == picture) {
+            if (sprite != nullptr &&
+                engine::Engine::current().pictures().name(sprite->picture()) == picture) {
                 found.push_back(sprite);
             }
         }
@@ -154,7 +157,7 @@ std::vector<engine::Sprite*> ScreenFixture::spritesShowing(std::string_view pict
 engine::Sprite& ScreenFixture::spriteShowing(std::string_view picture) const {
     const std::vector<engine::Sprite*> found = spritesShowing(picture);
     EXPECT_EQ(found.size(), 1u) << picture << " is shown by " << found.size() << " sprites";
-    static engine::Sprite none(nullptr);
+    static engine::Sprite none{engine::HeldPicture()};
     return found.empty() ? none : *found.front();
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/geometry.h"
 #include "engine/recording_renderer.h"
 #include "screen_support.h"
@@ -31,10 +32,14 @@ inline Seen seenFrom(const engine::Quad& quad) {
     const engine::Vec2 side = quad.corners[3] - quad.corners[0];
     const engine::Vec2 centre = (quad.corners[0] + quad.corners[2]) * 0.5f;
     Seen seen;
-    seen.picture = quad.texture->name();
+    seen.picture = engine::Engine::current().pictures().name(quad.picture);
     seen.centre = centre;
-    seen.scaleX = std::hypot(bottom.x, bottom.y) / static_cast<float>(quad.texture->width());
-    seen.scaleY = std::hypot(side.x, side.y) / static_cast<float>(quad.texture->height());
+    seen.scaleX =
+        std::hypot(bottom.x, bottom.y) /
+        static_cast<float>(engine::Engine::current().pictures().pixelSize(quad.picture).width);
+    seen.scaleY =
+        std::hypot(side.x, side.y) /
+        static_cast<float>(engine::Engine::current().pictures().pixelSize(quad.picture).height);
     // A clockwise turn by d degrees points the bottom edge at (cos d, -sin d).
     seen.degrees = std::atan2(-bottom.y, bottom.x) * 180.0f / std::numbers::pi_v<float>;
     seen.opacity = quad.color.a;
@@ -47,7 +52,7 @@ inline std::vector<Seen> seenOf(const engine::RecordingRenderer& renderer,
     std::vector<Seen> found;
     for (const engine::Quad& quad : renderer.lastQuads()) {
         for (std::string_view picture : pictures) {
-            if (quad.texture->name() == picture) {
+            if (engine::Engine::current().pictures().name(quad.picture) == picture) {
                 found.push_back(seenFrom(quad));
             }
         }
@@ -61,7 +66,7 @@ inline std::vector<std::string> drawingOrder(const engine::RecordingRenderer& re
                                              const std::vector<std::string>& among) {
     std::vector<std::string> order;
     for (const engine::Quad& quad : renderer.lastQuads()) {
-        const std::string& name = quad.texture->name();
+        const std::string& name = engine::Engine::current().pictures().name(quad.picture);
         bool listed = false;
         for (const std::string& wanted : among) {
             listed = listed || wanted == name;

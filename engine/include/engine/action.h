@@ -7,7 +7,6 @@
 namespace engine {
 
 class Node;
-class Texture;
 
 /// A change over time applied to one node: a small state machine that the action manager (or a
 /// composing action) starts once on its target and then steps by the frame's time.
@@ -34,12 +33,6 @@ class Action {
     static constexpr int kNoTag = -1;
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    /// Adds the pictures this action will show on its target, in turn (a frame animation's):
-    /// a renderer uploads them with the picture the target shows, not in the frame that first
-    /// shows each.
-    virtual void picturesToShow(
-        [[maybe_unused]] std::vector<const std::vector<std::shared_ptr<const Texture>>*>& into)
-        const {}
 
   private:
     int tag_ = kNoTag;

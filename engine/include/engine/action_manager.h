@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/action.h"
-#include "engine/texture.h"
 
 namespace engine {
 
@@ -33,8 +32,6 @@ class ActionManager {
     Action* findFor(const Node& target, int tag) const;
     /// Every action not yet done, on any node.
     std::size_t size() const;
-    /// The pictures that the running actions will show on sprites, with each sprite's own.
-    void upcomingPictures(std::vector<UpcomingPictures>& into) const;
 
     /// Keeps `other`'s actions after its own, in their order, and leaves `other` empty. `other`
     /// must not be stepping.

@@ -7,7 +7,7 @@
 
 #include "engine/action.h"
 #include "engine/geometry.h"
-#include "engine/texture.h"
+#include "engine/picture_pool.h"
 
 namespace engine {
 
@@ -116,15 +116,15 @@ class EaseBackOut final : public IntervalAction {
 /// size. After the last frame's time the last picture stays.
 class Animate final : public IntervalAction {
   public:
-    Animate(std::vector<TexturePtr> frames, float secondsPerFrame);
+    Animate(std::vector<HeldPicture> frames, float secondsPerFrame);
     void update(float t) override;
-    void picturesToShow(std::vector<const std::vector<TexturePtr>*>& into) const override {
-        into.push_back(&frames_);
-    }
 
   private:
+    /// Asks the pool to prefetch the frames, which then go up with the picture the sprite shows.
     void onStart(Node& target) override;
-    std::vector<TexturePtr> frames_;
+    std::vector<HeldPicture> frames_;
+    /// The frames as the pool prefetches them, for as long as the animation lives.
+    std::shared_ptr<const std::vector<Picture>> prefetched_;
     Sprite* sprite_ = nullptr;
     int shown_ = -1;
 };
@@ -134,7 +134,6 @@ class Sequence final : public Action {
   public:
     explicit Sequence(std::vector<std::unique_ptr<Action>> actions);
     void start(Node& target) override;
-    void picturesToShow(std::vector<const std::vector<TexturePtr>*>& into) const override;
     float step(float dt) override;
     bool done() const override { return current_ >= actions_.size(); }
     float duration() const override;
@@ -149,7 +148,6 @@ class Sequence final : public Action {
 class Spawn final : public Action {
   public:
     explicit Spawn(std::vector<std::unique_ptr<Action>> actions);
-    void picturesToShow(std::vector<const std::vector<TexturePtr>*>& into) const override;
     void start(Node& target) override;
     float step(float dt) override;
     bool done() const override;
@@ -164,9 +162,6 @@ class RepeatForever final : public Action {
   public:
     explicit RepeatForever(std::unique_ptr<Action> action);
     void start(Node& target) override;
-    void picturesToShow(std::vector<const std::vector<TexturePtr>*>& into) const override {
-        action_->picturesToShow(into);
-    }
     float step(float dt) override;
     bool done() const override { return false; }
     float duration() const override { return kForever; }

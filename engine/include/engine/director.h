@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/geometry.h"
-#include "engine/texture.h"
 #include "engine/touch.h"
 #include "engine/touch_tracker.h"
 
@@ -14,9 +13,9 @@ namespace engine {
 
 class Menu;
 class Node;
+class PicturePool;
 class Renderer;
 class Scene;
-class TextureCache;
 
 enum class ResolutionPolicy {
     /// The whole design area is stretched over the whole surface, each axis on its own.
@@ -27,8 +26,8 @@ enum class ResolutionPolicy {
 /// reads a clock: hosts pass the time step in.
 class Director {
   public:
-    /// The renderer is told of the pictures `textures` reads before each frame it draws.
-    Director(Renderer& renderer, TextureCache& textures);
+    /// Each frame moves the clock of `pictures` on by its time step.
+    Director(Renderer& renderer, PicturePool& pictures);
     ~Director();
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
@@ -140,9 +139,7 @@ class Director {
     void destroyDeferred();
 
     Renderer& renderer_;
-    TextureCache& textures_;
-    /// Kept between frames for its room.
-    std::vector<UpcomingPictures> upcoming_;
+    PicturePool& pictures_;
 
     Size surface_;
     Size design_;

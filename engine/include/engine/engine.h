@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/notifications.h"
+#include "engine/picture_pool.h"
 #include "engine/texture_cache.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ class Engine {
 
     Director& director() { return *director_; }
     TextureCache& textures() { return textures_; }
+    PicturePool& pictures() { return pictures_; }
     const Files& files() const { return files_; }
     Notifications& notifications() { return notifications_; }
     MessageBox& messageBox() { return messageBox_; }
@@ -55,6 +57,8 @@ class Engine {
     MessageBox& messageBox_;
     Files files_;
     Notifications notifications_;
+    /// Before everything that holds pictures.
+    PicturePool pictures_;
     TextureCache textures_;
     std::unique_ptr<AudioEngine> audio_;
     std::unique_ptr<KeyValueStore> store_;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/node.h"
-#include "engine/texture.h"
+#include "engine/picture_pool.h"
 #include "engine/touch.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ class MenuItemImage : public Node {
   public:
     using Callback = std::function<void(MenuItemImage& item)>;
 
-    MenuItemImage(TexturePtr normal, TexturePtr pressed, TexturePtr disabled, Callback callback);
+    MenuItemImage(HeldPicture normal, HeldPicture pressed, HeldPicture disabled, Callback callback);
     /// Pictures through the installed engine's texture cache; an empty disabled name means none.
     static std::unique_ptr<MenuItemImage> create(const std::string& normalPicture,
                                                  const std::string& pressedPicture,
@@ -30,16 +30,16 @@ class MenuItemImage : public Node {
     bool isSelected() const { return selected_; }
 
     /// Picture swaps keep the item's size.
-    void setNormalImage(TexturePtr texture) { normal_ = std::move(texture); }
-    void setPressedImage(TexturePtr texture) { pressed_ = std::move(texture); }
-    void setDisabledImage(TexturePtr texture) { disabled_ = std::move(texture); }
+    void setNormalImage(HeldPicture picture) { normal_ = std::move(picture); }
+    void setPressedImage(HeldPicture picture) { pressed_ = std::move(picture); }
+    void setDisabledImage(HeldPicture picture) { disabled_ = std::move(picture); }
     void setNormalImage(const std::string& pictureName);
     void setPressedImage(const std::string& pictureName);
     void setDisabledImage(const std::string& pictureName);
-    const TexturePtr& normalImage() const { return normal_; }
-    const TexturePtr& pressedImage() const { return pressed_; }
+    Picture normalImage() const { return normal_.picture(); }
+    Picture pressedImage() const { return pressed_.picture(); }
     /// The picture drawn now: disabled, pressed or normal.
-    const TexturePtr& shownImage() const;
+    Picture shownImage() const;
 
     void setCallback(Callback callback) { callback_ = std::move(callback); }
     /// Runs the call-back when the item is enabled.
@@ -51,9 +51,9 @@ class MenuItemImage : public Node {
     void draw(Renderer& renderer, const Affine& nodeToWorld) const override;
 
   private:
-    TexturePtr normal_;
-    TexturePtr pressed_;
-    TexturePtr disabled_;
+    HeldPicture normal_;
+    HeldPicture pressed_;
+    HeldPicture disabled_;
     Callback callback_;
     bool enabled_ = true;
     bool selected_ = false;

@@ -6,15 +6,15 @@
 
 #include "engine/node.h"
 #include "engine/particle_emitter.h"
+#include "engine/picture_pool.h"
 #include "engine/renderer.h"
-#include "engine/texture.h"
 
 namespace engine {
 
 /// A node that runs a particle emitter and draws its particles as quads in the node's space.
 class ParticleSystem : public Node {
   public:
-    ParticleSystem(ParticleEmitter emitter, TexturePtr texture);
+    ParticleSystem(ParticleEmitter emitter, HeldPicture picture);
     /// From a description file found through the resource folders. Its picture is the file it
     /// names (beside the description, or in the resource folders) through the texture cache, or
     /// else the picture embedded in it. A broken description gives a system that emits nothing.
@@ -29,7 +29,7 @@ class ParticleSystem : public Node {
     /// one-off bursts that nothing keeps a pointer to.
     void setRemovedWhenFinished(bool removed) { removedWhenFinished_ = removed; }
     const ParticleEmitter& emitter() const { return emitter_; }
-    const TexturePtr& texture() const { return texture_; }
+    Picture picture() const { return picture_.picture(); }
 
     void update(float dt) override;
 
@@ -38,7 +38,7 @@ class ParticleSystem : public Node {
 
   private:
     ParticleEmitter emitter_;
-    TexturePtr texture_;
+    HeldPicture picture_;
     bool removedWhenFinished_ = false;
 };
 

@@ -15,12 +15,10 @@ class RecordingRenderer final : public Renderer {
     RecordingRenderer();
     ~RecordingRenderer() override;
 
+    void usePictures(PicturePool& pictures) override;
     void setSurfaceSize(int width, int height) override;
     void beginFrame(Size designSize, Color4B clear) override;
     void drawQuad(const Quad& quad) override;
-    void expectUpcoming(const std::vector<UpcomingPictures>& upcoming) override {
-        upcoming_ = upcoming;
-    }
     void endFrame() override;
     const std::vector<DrawCall>& lastDrawCalls() const override { return *lastCallsView_; }
 
@@ -33,8 +31,6 @@ class RecordingRenderer final : public Renderer {
 
     /// The quads of the last frame or target pass that ended, in drawing order.
     const std::vector<Quad>& lastQuads() const { return *lastQuadsView_; }
-    /// What the director said sprites will show in turn before the last frame ended.
-    const std::vector<UpcomingPictures>& lastUpcoming() const { return upcoming_; }
     /// Frames ended since creation.
     int frameCount() const { return frameCount_; }
     int rebuildCount() const { return rebuildCount_; }
@@ -66,7 +62,7 @@ class RecordingRenderer final : public Renderer {
     Color4B lastFrameClear_;
     int frameCount_ = 0;
     int rebuildCount_ = 0;
-    std::vector<UpcomingPictures> upcoming_;
+    PicturePool* pictures_ = nullptr;
 };
 
 }  // namespace engine

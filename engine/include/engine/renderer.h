@@ -7,9 +7,11 @@
 
 #include "engine/geometry.h"
 #include "engine/image.h"
-#include "engine/texture.h"
+#include "engine/picture.h"
 
 namespace engine {
+
+class PicturePool;
 
 /// Blend factors as OpenGL ES enum values. Pictures are premultiplied on upload, so ordinary
 /// drawing uses (ONE, ONE_MINUS_SRC_ALPHA).
@@ -35,8 +37,8 @@ struct BlendMode {
 
 /// One textured quad in the current target's drawing coordinates (origin bottom-left).
 struct Quad {
-    /// Never null: a picture that failed to load is drawn as its placeholder.
-    const Texture* texture = nullptr;
+    /// A picture that failed to load is drawn as its placeholder; the zero handle draws nothing.
+    Picture picture;
     /// Bottom-left, bottom-right, top-right, top-left corners of the picture as drawn.
     Vec2 corners[4];
     /// The part of the picture drawn, in texture coordinates 0..1 with (0, 0) the top-left.
@@ -48,7 +50,7 @@ struct Quad {
 
 /// Consecutive quads with the same texture and blend mode go out as one draw call.
 struct DrawCall {
-    const Texture* texture = nullptr;
+    Picture picture;
     BlendMode blend;
     int quadCount = 0;
 };
@@ -66,11 +68,11 @@ class Renderer {
   public:
     virtual ~Renderer() = default;
 
+    /// The pool whose pictures the quads show; it must outlive the renderer's drawing. Until
+    /// one is given, quads draw nothing.
+    virtual void usePictures(PicturePool& pictures) = 0;
     /// The drawing surface's size in pixels; the design area is stretched over all of it.
     virtual void setSurfaceSize(int width, int height) = 0;
-    /// Before a frame ends: pictures that sprites will show in turn. Those of a sprite whose
-    /// picture the frame draws may be uploaded with it, so that no later frame pays for them.
-    virtual void expectUpcoming([[maybe_unused]] const std::vector<UpcomingPictures>& upcoming) {}
     /// Starts a frame whose drawing coordinates span `designSize`, cleared to `clear`.
     virtual void beginFrame(Size designSize, Color4B clear) = 0;
     virtual void drawQuad(const Quad& quad) = 0;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/node.h"
+#include "engine/picture_pool.h"
 #include "engine/renderer.h"
-#include "engine/texture.h"
 
 namespace engine {
 
@@ -13,14 +13,14 @@ namespace engine {
 /// centre and its content size to the picture's size.
 class Sprite : public Node {
   public:
-    /// A null texture draws nothing and has no size.
-    explicit Sprite(TexturePtr texture);
+    /// An empty picture draws nothing and has no size.
+    explicit Sprite(HeldPicture picture);
     /// The picture through the installed engine's texture cache (a placeholder if it is missing).
     static std::unique_ptr<Sprite> create(const std::string& pictureName);
 
-    const TexturePtr& texture() const { return texture_; }
+    Picture picture() const { return picture_.picture(); }
     /// Swaps the picture; the sprite keeps its size (the new picture is stretched to it).
-    void setTexture(TexturePtr texture);
+    void setTexture(HeldPicture picture);
     void setTexture(const std::string& pictureName);
 
     BlendMode blendMode() const { return blend_; }
@@ -30,12 +30,13 @@ class Sprite : public Node {
     void draw(Renderer& renderer, const Affine& nodeToWorld) const override;
 
   private:
-    TexturePtr texture_;
+    HeldPicture picture_;
     BlendMode blend_ = BlendMode::normal();
 };
 
-/// Emits one quad covering `node`'s content rectangle, coloured by its colour and opacity.
-void drawPicture(Renderer& renderer, const Node& node, const Texture& texture,
-                 const Affine& nodeToWorld, BlendMode blend);
+/// Emits one quad of `picture` covering `node`'s content rectangle, coloured by its colour and
+/// opacity.
+void drawPicture(Renderer& renderer, const Node& node, Picture picture, const Affine& nodeToWorld,
+                 BlendMode blend);
 
 }  // namespace engine

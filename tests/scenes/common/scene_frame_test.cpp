@@ -4,6 +4,7 @@
 #include "app/entry_points.h"
 #include "common/scene_double.h"
 #include "engine/actions.h"
+#include "engine/engine.h"
 #include "engine/menu.h"
 #include "game_fixture.h"
 #include "scenes/scene_table.h"
@@ -76,8 +77,9 @@ TEST_F(SceneFrameTest, TheLevelHomeButtonSitsTopLeftAboveTheScene) {
     show(StepScene::scene());
     engine::MenuItemImage* button = levelHomeButton();
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->normalImage()->name(), "setting_home.png");
-    EXPECT_EQ(button->pressedImage()->name(), "setting_home.png");
+    EXPECT_EQ(engine::Engine::current().pictures().name(button->normalImage()), "setting_home.png");
+    EXPECT_EQ(engine::Engine::current().pictures().name(button->pressedImage()),
+              "setting_home.png");
     EXPECT_EQ(button->convertToWorldSpace({32.0f, 32.0f}).x, 90.0f);
     EXPECT_EQ(button->parent()->position(), (engine::Vec2{90.0f, 850.0f}));
     EXPECT_EQ(button->parent()->zOrder(), 100);

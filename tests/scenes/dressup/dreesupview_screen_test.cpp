@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dressup/dressup_support.h"
+#include "engine/engine.h"
 #include "seen_support.h"
 
 namespace tinselfit::testing {
@@ -25,7 +26,7 @@ class DressUpScreenTest : public DressUpFixture {
     std::vector<std::string> orderOf(const std::vector<std::string>& among) const {
         std::vector<std::string> order;
         for (const engine::Quad& quad : renderer.lastQuads()) {
-            std::string name = quad.texture->name();
+            std::string name = engine::Engine::current().pictures().name(quad.picture);
             if (name.ends_with("dot.png")) {
                 name = kParticles;
             }
@@ -42,7 +43,9 @@ class DressUpScreenTest : public DressUpFixture {
     std::size_t particleQuads() const {
         std::size_t count = 0;
         for (const engine::Quad& quad : renderer.lastQuads()) {
-            count += quad.texture->name().ends_with("dot.png") ? 1 : 0;
+            count += engine::Engine::current().pictures().name(quad.picture).ends_with("dot.png")
+                         ? 1
+                         : 0;
         }
         return count;
     }

@@ -9,6 +9,7 @@
 
 #include "app/entry_points.h"
 #include "dressup/dressup_support.h"
+#include "engine/engine.h"
 #include "scenes/scene_table.h"
 #include "shell/globals.h"
 
@@ -36,8 +37,9 @@ class DressUpSetUpTest : public DressUpFixture {
     /// The colour of the workshop suit's picture at the finished cloth's middle.
     engine::Color4B workshopSuitMiddle() const {
         for (const engine::Quad& quad : renderer.lastQuads()) {
-            if (quad.texture->name() == finishedClothPath().string()) {
-                return quad.texture->pixels().pixel(384, 446);
+            if (engine::Engine::current().pictures().name(quad.picture) ==
+                finishedClothPath().string()) {
+                return engine::Engine::current().pictures().pixels(quad.picture).pixel(384, 446);
             }
         }
         ADD_FAILURE() << "the finished cloth is not drawn";

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/game_lifetime.h"
+#include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/renderer.h"
 #include "scenes/scene_table.h"
@@ -94,7 +95,7 @@ void DressUpFixture::tapBackgroundButton() {
 std::vector<DrawnPicture> DressUpFixture::drawnAt(engine::Vec2 point) const {
     std::set<std::string> names;
     for (const engine::Quad& quad : renderer.lastQuads()) {
-        names.insert(quad.texture->name());
+        names.insert(engine::Engine::current().pictures().name(quad.picture));
     }
     std::vector<DrawnPicture> found;
     for (const std::string& name : names) {

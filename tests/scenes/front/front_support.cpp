@@ -5,6 +5,7 @@
 
 #include "app/entry_points.h"
 #include "engine/director.h"
+#include "engine/engine.h"
 #include "engine/scene.h"
 #include "scenes/scene_table.h"
 #include "shell/game_log.h"
@@ -41,14 +42,14 @@ void FrontScreenTest::openMainMenu() {
 
 engine::Sprite* FrontScreenTest::sprite(std::string_view picture) const {
     return findInTree<engine::Sprite>(runningScene(), [picture](const engine::Sprite& candidate) {
-        return candidate.texture() != nullptr && candidate.texture()->name() == picture;
+        return engine::Engine::current().pictures().name(candidate.picture()) == picture;
     });
 }
 
 engine::MenuItemImage* FrontScreenTest::button(std::string_view picture) const {
     return findInTree<engine::MenuItemImage>(
         runningScene(), [picture](const engine::MenuItemImage& candidate) {
-            return candidate.normalImage() != nullptr && candidate.normalImage()->name() == picture;
+            return engine::Engine::current().pictures().name(candidate.normalImage()) == picture;
         });
 }
 

@@ -120,7 +120,7 @@ TEST_F(Sharing, ThePictureShowsTheMenuWithoutTheLightThePlayButtonAndThePanel) {
     std::set<std::string> inPicture;
     for (const engine::Quad& quad : renderer.lastQuads()) {
         if (picture.intersects(engine::boundingRect(quad.corners))) {
-            inPicture.insert(quad.texture->name());
+            inPicture.insert(engine::Engine::current().pictures().name(quad.picture));
         }
     }
     EXPECT_THAT(inPicture, IsSupersetOf({"background-sky-2.png", "maincircle.png",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/engine.h"
 #include "engine/particle_system.h"
 #include "engine/renderer.h"
 #include "front/front_support.h"
@@ -26,8 +27,9 @@ class MainMenu : public MainMenuTest {
     std::vector<std::string> picturesDrawn() const {
         std::vector<std::string> names;
         for (const engine::Quad& quad : renderer.lastQuads()) {
-            if (names.empty() || names.back() != quad.texture->name()) {
-                names.push_back(quad.texture->name());
+            if (names.empty() ||
+                names.back() != engine::Engine::current().pictures().name(quad.picture)) {
+                names.push_back(engine::Engine::current().pictures().name(quad.picture));
             }
         }
         return names;
@@ -79,8 +81,8 @@ TEST_F(MainMenu, DrawsBackToFrontWithTheSnowBetweenTheGroundAndTheCharacter) {
     seconds(3.0f);
     const engine::ParticleSystem* snow = particles();
     ASSERT_NE(snow, nullptr);
-    ASSERT_NE(snow->texture(), nullptr);
-    const std::string flake = snow->texture()->name();
+    ASSERT_TRUE(snow->picture());
+    const std::string flake = engine::Engine::current().pictures().name(snow->picture());
     std::vector<std::string> order;
     for (const std::string& name : picturesDrawn()) {
         if (std::find(order.begin(), order.end(), name) == order.end()) {
@@ -148,7 +150,7 @@ TEST_P(MainMenuIdle, ThePicturesMoveOnTheirOwn) {
     EXPECT_NEAR(circle->rotation(), moment.circleDegrees, 0.6f);
     EXPECT_NEAR(sign->rotation(), moment.signDegrees, 0.2f);
     ASSERT_NE(light(), nullptr);
-    EXPECT_EQ(light()->texture()->name(), moment.lightPicture);
+    EXPECT_EQ(engine::Engine::current().pictures().name(light()->picture()), moment.lightPicture);
     ASSERT_NE(playButton(), nullptr);
     EXPECT_NEAR(playButton()->scale(), moment.playScale, 0.003f);
 }

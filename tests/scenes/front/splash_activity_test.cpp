@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/renderer.h"
 #include "front/front_support.h"
 
@@ -37,7 +38,7 @@ TEST_F(SplashScreen, ShowsTheSplashPictureOverTheWholeWindowWithThePlayButtonOnT
 
     std::vector<std::string> drawn;
     for (const engine::Quad& quad : renderer.lastQuads()) {
-        drawn.push_back(quad.texture->name());
+        drawn.push_back(engine::Engine::current().pictures().name(quad.picture));
     }
     EXPECT_THAT(drawn, ElementsAre("splash_pomvale_portarit.png", "play_portrait.png"));
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/particle_system.h"
 #include "seen_support.h"
 
@@ -39,7 +40,8 @@ TEST_F(ClothSelectionTimeline, TheTappedClothFliesToTheTableInOneSecond) {
 std::size_t particleQuads(const engine::RecordingRenderer& renderer) {
     std::size_t count = 0;
     for (const engine::Quad& quad : renderer.lastQuads()) {
-        count += quad.texture->name().ends_with("dot.png") ? 1 : 0;
+        count +=
+            engine::Engine::current().pictures().name(quad.picture).ends_with("dot.png") ? 1 : 0;
     }
     return count;
 }

@@ -13,6 +13,7 @@
 #include "app/entry_points.h"
 #include "app/game_lifetime.h"
 #include "engine/egl_headless_context.h"
+#include "engine/engine.h"
 #include "engine/gles2_renderer.h"
 #include "scenes/scene_table.h"
 #include "screen_support.h"
@@ -100,7 +101,7 @@ class TextureTest : public ScreenFixture {
     std::size_t drawingPosition(const std::string& picture) const {
         const auto& quads = renderer.lastQuads();
         for (std::size_t index = 0; index < quads.size(); ++index) {
-            if (quads[index].texture->name() == picture) {
+            if (engine::Engine::current().pictures().name(quads[index].picture) == picture) {
                 return index;
             }
         }

@@ -10,7 +10,7 @@
 namespace engine {
 
 /// The OpenGL ES 2.0 renderer. Pictures are premultiplied once, when uploaded (at their first
-/// draw, or ahead of it for pictures it was told to expect);
+/// draw, or with the picture they were prefetched with);
 /// colour and opacity travel as premultiplied vertex colours; consecutive quads with the same
 /// picture and blend mode go out as one draw call from one vertex buffer. One shader program
 /// serves sprites and particles. Pictures of any size, linear filtering, no mipmaps.
@@ -19,17 +19,16 @@ class Gles2Renderer final : public Renderer {
     /// `context` must be current and outlive the renderer; the surface size starts as the
     /// context's.
     explicit Gles2Renderer(GraphicsContext& context);
-    /// Deletes its GL objects; the context must still be current. Pictures that outlive the
-    /// renderer keep their GL textures until the context goes.
+    /// Deletes its GL objects; the context must still be current.
     ~Gles2Renderer() override;
     Gles2Renderer(const Gles2Renderer&) = delete;
     Gles2Renderer& operator=(const Gles2Renderer&) = delete;
 
+    /// The renderer keeps its own table from the pool's pictures to device textures and drops
+    /// the copies that the pool evicts.
+    void usePictures(PicturePool& pictures) override;
     /// The viewport of every frame: the design area is stretched over all of it.
     void setSurfaceSize(int width, int height) override;
-    /// The frame uploads the pictures of a sprite it draws with the sprite's own, placed side
-    /// by side with them.
-    void expectUpcoming(const std::vector<UpcomingPictures>& upcoming) override;
     void beginFrame(Size designSize, Color4B clear) override;
     void drawQuad(const Quad& quad) override;
     /// Draws the frame and flushes it to the driver, so a host that presents late or never
