@@ -12,8 +12,9 @@
 
 #include "app/entry_points.h"
 #include "demo_script.h"
+#include "engine/engine.h"
+#include "engine/picture_pool.h"
 #include "engine/recording_renderer.h"
-#include "engine/texture.h"
 #include "game_controls.h"
 #include "game_fixture.h"
 #include "script_parser.h"
@@ -43,7 +44,7 @@ class DemoHash {
     /// place in the writable folder, which is another each run.
     void add(const engine::Quad& quad) {
         ++quads;
-        const std::string& name = quad.texture->name();
+        const std::string& name = engine::Engine::current().pictures().name(quad.picture);
         add(name.starts_with(writableFolder) ? "WRITABLE/" + name.substr(writableFolder.size())
                                              : name);
         for (const engine::Vec2& corner : quad.corners) {
@@ -82,6 +83,7 @@ class HashingRenderer final : public engine::Renderer {
   public:
     explicit HashingRenderer(DemoHash& hash) : hash_(hash) {}
 
+    void usePictures(engine::PicturePool& pictures) override { drawing_.usePictures(pictures); }
     void setSurfaceSize(int width, int height) override { drawing_.setSurfaceSize(width, height); }
     void beginFrame(engine::Size designSize, engine::Color4B clear) override {
         ++hash_.frames;
