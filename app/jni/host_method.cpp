@@ -54,72 +54,47 @@ bool HostMethodRef::threw(JNIEnv* env) const {
     return true;
 }
 
-bool HostMethodRef::callVoid(std::initializer_list<jvalue> arguments) {
+template <typename Result>
+std::optional<HostMethodRef::CallResult<Result>> HostMethodRef::call(
+    std::initializer_list<jvalue> arguments,
+    Result (JNIEnv::*invoke)(jclass, jmethodID, const jvalue*)) {
     JNIEnv* env = nullptr;
     jclass hostClassRef = nullptr;
     jmethodID method = nullptr;
     if (!resolve(env, hostClassRef, method)) {
-        return false;
+        return std::nullopt;
     }
-    env->CallStaticVoidMethodA(hostClassRef, method, std::data(arguments));
-    return !threw(env);
+    if constexpr (std::is_void_v<Result>) {
+        (env->*invoke)(hostClassRef, method, std::data(arguments));
+        return threw(env) ? std::nullopt : std::optional<bool>(true);
+    } else {
+        const Result result = (env->*invoke)(hostClassRef, method, std::data(arguments));
+        return threw(env) ? std::nullopt : std::optional<Result>(result);
+    }
+}
+
+bool HostMethodRef::callVoid(std::initializer_list<jvalue> arguments) {
+    return call(arguments, &JNIEnv::CallStaticVoidMethodA).has_value();
 }
 
 std::optional<jint> HostMethodRef::callInt(std::initializer_list<jvalue> arguments) {
-    JNIEnv* env = nullptr;
-    jclass hostClassRef = nullptr;
-    jmethodID method = nullptr;
-    if (!resolve(env, hostClassRef, method)) {
-        return std::nullopt;
-    }
-    const jint result = env->CallStaticIntMethodA(hostClassRef, method, std::data(arguments));
-    if (threw(env)) {
-        return std::nullopt;
-    }
-    return result;
+    return call(arguments, &JNIEnv::CallStaticIntMethodA);
 }
 
 std::optional<bool> HostMethodRef::callBoolean(std::initializer_list<jvalue> arguments) {
-    JNIEnv* env = nullptr;
-    jclass hostClassRef = nullptr;
-    jmethodID method = nullptr;
-    if (!resolve(env, hostClassRef, method)) {
+    const std::optional<jboolean> result = call(arguments, &JNIEnv::CallStaticBooleanMethodA);
+    if (!result) {
         return std::nullopt;
     }
-    const jboolean result =
-        env->CallStaticBooleanMethodA(hostClassRef, method, std::data(arguments));
-    if (threw(env)) {
-        return std::nullopt;
-    }
-    return result == JNI_TRUE;
+    return *result == JNI_TRUE;
 }
 
 std::optional<float> HostMethodRef::callFloat(std::initializer_list<jvalue> arguments) {
-    JNIEnv* env = nullptr;
-    jclass hostClassRef = nullptr;
-    jmethodID method = nullptr;
-    if (!resolve(env, hostClassRef, method)) {
-        return std::nullopt;
-    }
-    const jfloat result = env->CallStaticFloatMethodA(hostClassRef, method, std::data(arguments));
-    if (threw(env)) {
-        return std::nullopt;
-    }
-    return result;
+    return call(arguments, &JNIEnv::CallStaticFloatMethodA);
 }
 
 std::optional<jobject> HostMethodRef::callObject(std::initializer_list<jvalue> arguments) {
-    JNIEnv* env = nullptr;
-    jclass hostClassRef = nullptr;
-    jmethodID method = nullptr;
-    if (!resolve(env, hostClassRef, method)) {
-        return std::nullopt;
-    }
-    jobject result = env->CallStaticObjectMethodA(hostClassRef, method, std::data(arguments));
-    if (threw(env)) {
-        return std::nullopt;
-    }
-    return result;
+    return call(arguments, &JNIEnv::CallStaticObjectMethodA);
 }
 
 LocalString::LocalString(JNIEnv* env, std::string_view utf8)

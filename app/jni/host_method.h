@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace tinselfit::jni {
 
@@ -35,6 +36,15 @@ class HostMethodRef {
     bool resolve(JNIEnv*& env, jclass& hostClass, jmethodID& method);
     /// True, with a log line, when the call threw.
     bool threw(JNIEnv* env) const;
+    /// What `call` gives for a method returning Result: its value, or true for a void method.
+    template <typename Result>
+    using CallResult = std::conditional_t<std::is_void_v<Result>, bool, Result>;
+    /// Resolves the method, calls it through `invoke` and clears what it threw: nothing when the
+    /// method is missing or threw.
+    template <typename Result>
+    std::optional<CallResult<Result>> call(std::initializer_list<jvalue> arguments,
+                                           Result (JNIEnv::*invoke)(jclass, jmethodID,
+                                                                    const jvalue*));
 
     const char* className_;
     const char* name_;

@@ -5,17 +5,8 @@ execute_process(COMMAND "${SCENE_NAMES}" OUTPUT_VARIABLE SCENES OUTPUT_STRIP_TRA
 file(REMOVE_RECURSE "${WRITABLE}")
 file(MAKE_DIRECTORY "${WRITABLE}")
 include(${CMAKE_CURRENT_LIST_DIR}/jvm_launcher.cmake)
-execute_process(
-    COMMAND ${launcher} "${JAVA}" -Xcheck:jni -cp "${JAR}" org.tinselfit.HostDriver
-            "${LIBRARY}" "${RESOURCES}" "${WRITABLE}" "${TRACKING_ID}" "${SCENES}"
-    RESULT_VARIABLE result
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE output
-    TIMEOUT ${limit})
-message("${output}")
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the Java host ended with ${result}")
-endif()
+tinselfit_run_jvm(output CLASS_PATH "${JAR}" MAIN org.tinselfit.HostDriver
+                  ARGUMENTS "${LIBRARY}" "${RESOURCES}" "${WRITABLE}" "${TRACKING_ID}" "${SCENES}")
 include(${CMAKE_CURRENT_LIST_DIR}/library_log.cmake)
 # Lines of the library's log under their tags and priorities, as Android's log has them.
 tinselfit_expect_android_log(output tinselfit I "Sharing Done")
@@ -23,10 +14,7 @@ tinselfit_expect_android_log(output Scene I "Tailorview")
 tinselfit_expect_android_log(output JNI W
                              "nativeSetFolders after nativeInit: the game keeps its folders")
 tinselfit_read_library_log(output)
-string(REGEX MATCH "[^\n]*WARNING[^\n]*" warning "${output}")
-if(warning)
-    message(FATAL_ERROR "JNI warning: ${warning}")
-endif()
+tinselfit_expect_no_jni_warning(output)
 foreach(line
         "I/tinselfit: Scale :e 89.000000"
         "I/tinselfit: Scale : 0.900000"

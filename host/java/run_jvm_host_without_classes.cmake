@@ -15,17 +15,8 @@ file(ARCHIVE_EXTRACT INPUT "${JAR}" DESTINATION "${WORK}/classes")
 foreach(class ${missing_classes})
     file(REMOVE "${WORK}/classes/${class}.class")
 endforeach()
-execute_process(
-    COMMAND ${launcher} "${JAVA}" -Xcheck:jni -cp "${WORK}/classes" org.tinselfit.HostDriver
-            "${LIBRARY}" "${RESOURCES}" "${WORK}/writable" "${TRACKING_ID}" "" --without-host-classes
-    RESULT_VARIABLE result
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE output
-    TIMEOUT ${limit})
-message("${output}")
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the Java host ended with ${result}")
-endif()
+tinselfit_run_jvm(output CLASS_PATH "${WORK}/classes" MAIN org.tinselfit.HostDriver
+                  ARGUMENTS "${LIBRARY}" "${RESOURCES}" "${WORK}/writable" --without-host-classes)
 include(${CMAKE_CURRENT_LIST_DIR}/library_log.cmake)
 tinselfit_expect_android_log(output JNI E
                              "cannot register natives: org/tinselfit/AndroidJNI not found")

@@ -3,18 +3,6 @@
 file(REMOVE_RECURSE "${WRITABLE}")
 file(MAKE_DIRECTORY "${WRITABLE}")
 include(${CMAKE_CURRENT_LIST_DIR}/jvm_launcher.cmake)
-execute_process(
-    COMMAND ${launcher} "${JAVA}" -Xcheck:jni -cp "${JAR}" org.tinselfit.PreferencesDriver
-            "${LIBRARY}" "${RESOURCES}" "${WRITABLE}"
-    RESULT_VARIABLE result
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE output
-    TIMEOUT ${limit})
-message("${output}")
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the preferences driver ended with ${result}")
-endif()
-string(REGEX MATCH "[^\n]*WARNING[^\n]*" warning "${output}")
-if(warning)
-    message(FATAL_ERROR "JNI warning: ${warning}")
-endif()
+tinselfit_run_jvm(output CLASS_PATH "${JAR}" MAIN org.tinselfit.PreferencesDriver
+                  ARGUMENTS "${LIBRARY}" "${RESOURCES}" "${WRITABLE}")
+tinselfit_expect_no_jni_warning(output)

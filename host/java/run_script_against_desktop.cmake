@@ -27,21 +27,9 @@ execute_process(
 if(NOT desktop_result EQUAL 0)
     message(FATAL_ERROR "the headless runner ended with ${desktop_result}")
 endif()
-execute_process(
-    COMMAND ${launcher} "${JAVA}" -Xcheck:jni -cp "${JAR}" org.tinselfit.ScriptDriver
-            "${LIBRARY}" "${host_resources}" "${WORK}/jvm/" "${SCRIPT}"
-    RESULT_VARIABLE jvm_result
-    OUTPUT_VARIABLE jvm_output
-    ERROR_VARIABLE jvm_output
-    TIMEOUT ${limit})
-if(NOT jvm_result EQUAL 0)
-    message("${jvm_output}")
-    message(FATAL_ERROR "the Java host ended with ${jvm_result}")
-endif()
-string(REGEX MATCH "[^\n]*WARNING[^\n]*" warning "${jvm_output}")
-if(warning)
-    message(FATAL_ERROR "JNI warning: ${warning}")
-endif()
+tinselfit_run_jvm(jvm_output CLASS_PATH "${JAR}" MAIN org.tinselfit.ScriptDriver QUIET
+                  ARGUMENTS "${LIBRARY}" "${host_resources}" "${WORK}/jvm/" "${SCRIPT}")
+tinselfit_expect_no_jni_warning(jvm_output)
 if(ZIPPED)
     string(FIND "${jvm_output}" "resources are read from the app's package through EngineResources"
            from_package)

@@ -15,9 +15,9 @@ import org.tinselfit.engine.EngineRenderer;
  * and checks what reaches the host's classes: the host calls each screen makes at set-up, the
  * message boxes, the audio commands and the preferences written.
  *
- * <p>Arguments: library path, resource folder, writable folder, tracking identifier, and the
- * screen classes that exist, comma-separated; then "--without-host-classes" on a class path that
- * holds none of the classes the library calls, for a short play that checks nothing itself.
+ * <p>Arguments: library path, resource folder, writable folder, then the tracking identifier and
+ * the screen classes that exist, comma-separated; or, on a class path that holds none of the
+ * classes the library calls, "--without-host-classes" for a short play that checks nothing itself.
  */
 public final class HostDriver {
     private static final int WIDTH = 768;
@@ -32,23 +32,21 @@ public final class HostDriver {
     private HostDriver() {}
 
     public static void main(String[] args) throws InterruptedException {
-        if (args.length < 5) {
-            System.out.println("usage: HostDriver LIBRARY RESOURCES WRITABLE TRACKING_ID SCENES");
-            System.exit(2);
-        }
-        System.load(args[0]);
-        if (args.length > 5 && args[5].equals("--without-host-classes")) {
-            playWithoutHostClasses(args[1], args[2]);
+        DriverArguments arguments = DriverArguments.load(args, "HostDriver LIBRARY RESOURCES"
+                + " WRITABLE (TRACKING_ID SCENES | --without-host-classes)");
+        if (arguments.has("--without-host-classes")) {
+            playWithoutHostClasses(arguments.resources(), arguments.writable());
             return;
         }
-        Set<String> scenes = new HashSet<>(Arrays.asList(args[4].split(",")));
+        String trackingId = arguments.own(0);
+        Set<String> scenes = new HashSet<>(Arrays.asList(arguments.own(1).split(",")));
 
         // What an earlier run left in the host's preferences.
         EnginePreferences.putAsHost("Scale_Ratio", 0.5f);
         EnginePreferences.putAsHost("Ad_Gravity_Bottom", true);
-        EngineRenderer.nativeSetFolders(args[1], args[2]);
+        EngineRenderer.nativeSetFolders(arguments.resources(), arguments.writable());
         EngineRenderer.nativeInit(WIDTH, HEIGHT);
-        expect("launch", "AnalyticsBridge.setTrackerWithTrackingId(" + args[3] + ")",
+        expect("launch", "AnalyticsBridge.setTrackerWithTrackingId(" + trackingId + ")",
                 "Tinselfit.hideMore()");
         expectPreferences("launch", "setFloat(Scale_Ratio,1.0)", "flush()",
                 "setBool(Ad_Gravity_Bottom,false)", "flush()");

@@ -22,11 +22,8 @@ public final class PreferencesDriver {
     private PreferencesDriver() {}
 
     public static void main(String[] args) {
-        if (args.length < 3) {
-            System.out.println("usage: PreferencesDriver LIBRARY RESOURCES WRITABLE");
-            System.exit(2);
-        }
-        System.load(args[0]);
+        DriverArguments arguments =
+                DriverArguments.load(args, "PreferencesDriver LIBRARY RESOURCES WRITABLE");
 
         // What an earlier run left in the host's file.
         EnginePreferences.putAsHost("Scale_Ratio", 0.5f);
@@ -34,7 +31,7 @@ public final class PreferencesDriver {
         System.out.println("(the next exceptions are thrown by the stand-in host on purpose)");
         EnginePreferences.failSets(true);
         EnginePreferences.failFlushes(true);
-        EngineRenderer.nativeSetFolders(args[1], args[2]);
+        EngineRenderer.nativeSetFolders(arguments.resources(), arguments.writable());
         EngineRenderer.nativeInit(WIDTH, HEIGHT);
         frames(3);
         expectChanges("a launch while the preferences fail");

@@ -27,17 +27,15 @@ public final class ScriptDriver {
     private ScriptDriver() {}
 
     public static void main(String[] args) throws IOException {
-        if (args.length < 4) {
-            System.out.println("usage: ScriptDriver LIBRARY RESOURCES WRITABLE SCRIPT");
-            System.exit(2);
-        }
-        System.load(args[0]);
-        List<String> lines = Files.readAllLines(Paths.get(args[3]), StandardCharsets.UTF_8);
-        if (args[1].endsWith(".zip")) {
-            EngineResources.usePack(args[1]);
-            EngineRenderer.nativeSetFolders("", args[2]);
+        DriverArguments arguments =
+                DriverArguments.load(args, "ScriptDriver LIBRARY RESOURCES WRITABLE SCRIPT");
+        String script = arguments.own(0);
+        List<String> lines = Files.readAllLines(Paths.get(script), StandardCharsets.UTF_8);
+        if (arguments.resources().endsWith(".zip")) {
+            EngineResources.usePack(arguments.resources());
+            EngineRenderer.nativeSetFolders("", arguments.writable());
         } else {
-            EngineRenderer.nativeSetFolders(args[1], args[2]);
+            EngineRenderer.nativeSetFolders(arguments.resources(), arguments.writable());
         }
         EngineRenderer.nativeInit(WIDTH, HEIGHT);
         int number = 0;
@@ -45,7 +43,7 @@ public final class ScriptDriver {
             ++number;
             String command = withoutComment(line).trim();
             if (!command.isEmpty() && !play(command)) {
-                System.out.println(args[3] + ":" + number + ": cannot play: " + command);
+                System.out.println(script + ":" + number + ": cannot play: " + command);
                 System.exit(2);
             }
         }

@@ -9,14 +9,16 @@ import org.tinselfit.engine.EngineRenderer;
  * A host whose nativeKeyBack takes an int: that native alone stays unregistered (the library
  * logs it), calling it throws UnsatisfiedLinkError, and every other native works.
  *
- * <p>Arguments: library path, resource folder, writable folder.
+ * <p>Arguments: library path, resource folder, writable folder, tracking identifier.
  */
 public final class WrongSignatureDriver {
     private WrongSignatureDriver() {}
 
     public static void main(String[] args) {
-        System.load(args[0]);
-        EngineRenderer.nativeSetFolders(args[1], args[2]);
+        DriverArguments arguments = DriverArguments.load(
+                args, "WrongSignatureDriver LIBRARY RESOURCES WRITABLE TRACKING_ID");
+        String trackingId = arguments.own(0);
+        EngineRenderer.nativeSetFolders(arguments.resources(), arguments.writable());
         EngineRenderer.nativeInit(768, 1024);
         frames(10);
         // The splash screen's play button opens the main menu.
@@ -26,7 +28,7 @@ public final class WrongSignatureDriver {
         EngineRenderer.nativeTouchesBegin(ids, xs, ys);
         EngineRenderer.nativeTouchesEnd(ids, xs, ys);
         frames(2);
-        List<String> wanted = Arrays.asList("AnalyticsBridge.setTrackerWithTrackingId(" + args[3]
+        List<String> wanted = Arrays.asList("AnalyticsBridge.setTrackerWithTrackingId(" + trackingId
                 + ")", "Tinselfit.hideMore()", "AnalyticsBridge.sendScreen(Tinselfit_HelloWorld)",
                 "Tinselfit.mainScreenTrue()", "Tinselfit.showMore()");
         List<String> made = HostCalls.take();
