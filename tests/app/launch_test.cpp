@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/entry_points.h"
+#include "case_name.h"
 #include "engine/director.h"
 #include "engine/notifications.h"
 #include "engine/sqlite_store.h"
@@ -136,7 +137,10 @@ TEST_P(PauseResumeVolumeTest, BackgroundSilencesAndForegroundRestoresWhenSoundIs
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, PauseResumeVolumeTest,
-                         ::testing::Values(VolumeCase{1, 10.0f}, VolumeCase{0, 0.0f}));
+                         ::testing::Values(VolumeCase{1, 10.0f}, VolumeCase{0, 0.0f}),
+                         [](const auto& volume) {
+                             return caseName("sound", volume.param.soundOnOff != 0 ? "on" : "off");
+                         });
 
 }  // namespace
 }  // namespace tinselfit

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "engine/actions.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
@@ -177,7 +178,11 @@ TEST_P(RotateToTest, TurnsTheShortWayRound) {
 INSTANTIATE_TEST_SUITE_P(Angles, RotateToTest,
                          ::testing::Values(TurnCase{0, -5, -2.5f, -5}, TurnCase{-5, 5, 0, 5},
                                            TurnCase{350, 10, 360, 370}, TurnCase{10, 350, 0, -10},
-                                           TurnCase{720, 90, 45, 90}));
+                                           TurnCase{720, 90, 45, 90}),
+                         [](const auto& turn) {
+                             return tinselfit::caseName("from", turn.param.from, "to",
+                                                        turn.param.to);
+                         });
 
 TEST_F(ActionTest, RotationsByAnAngleAddUpInASequence) {
     sprite->runAction(

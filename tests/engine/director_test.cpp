@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "engine/actions.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
@@ -207,8 +208,14 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, StretchTest,
                                            ConversionCase{1536, 2048, {1536, 2048}, {768, 0}},
                                            ConversionCase{1536, 2048, {768, 512}, {384, 768}},
                                            ConversionCase{480, 800, {240, 400}, {384, 512}},
-                                           ConversionCase{
-                                               1080, 1920, {108, 192}, {76.8f, 921.6f}}));
+                                           ConversionCase{1080, 1920, {108, 192}, {76.8f, 921.6f}}),
+                         [](const auto& conversion) {
+                             const ConversionCase& c = conversion.param;
+                             return tinselfit::caseName("surface",
+                                                        std::to_string(c.surfaceWidth) + "x" +
+                                                            std::to_string(c.surfaceHeight),
+                                                        "view", c.view.x, c.view.y);
+                         });
 
 TEST_F(DirectorTest, WithoutADesignResolutionTheWindowIsTheSurface) {
     RecordingRenderer otherRenderer;

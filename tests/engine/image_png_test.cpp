@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "engine/image.h"
 #include "engine/log.h"
 #include "file_size_limit.h"
@@ -335,7 +336,12 @@ TEST_P(PngEncodeSizes, RoundTripKeepsEveryPixel) {
 INSTANTIATE_TEST_SUITE_P(Pictures, PngEncodeSizes,
                          ::testing::Values(PictureSize{1, 1}, PictureSize{768, 1024},
                                            PictureSize{8000, 9}, PictureSize{64, 8000},
-                                           PictureSize{1027, 333}));
+                                           PictureSize{1027, 333}),
+                         [](const auto& size) {
+                             return tinselfit::caseName("size",
+                                                        std::to_string(size.param.width) + "x" +
+                                                            std::to_string(size.param.height));
+                         });
 
 TEST(PngEncode, AnEmptyImageEncodesToNothing) {
     EXPECT_TRUE(engine::encodePng(Image()).empty());

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_name.h"
 #include "engine/actions.h"
 #include "engine/files.h"
 #include "engine/layer.h"
@@ -140,7 +141,8 @@ TEST_P(BrokenPictureTest, BecomesAPlaceholderWithOneWarningNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(Files, BrokenPictureTest,
                          ::testing::Values(BrokenCase{"missing.png", nullptr},
                                            BrokenCase{"not-a-picture.png", "plain text"},
-                                           BrokenCase{"empty.png", ""}));
+                                           BrokenCase{"empty.png", ""}),
+                         [](const auto& broken) { return tinselfit::caseName(broken.param.name); });
 
 // The size comes from the file's header at once and the pixels later: a file whose header is
 // sound but whose pixels are cut off keeps the header's size and shows the placeholder.

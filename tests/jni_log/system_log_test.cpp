@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "engine/log.h"
 #include "system_log.h"
 
@@ -95,6 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "Scene",
                 "first\nsecond\n\nfourth",
                 {"Scene W first", "Scene W second", "Scene W ", "Scene W fourth"}},
-        LogCase{engine::LogLevel::Info, "Host", "ends its line\n", {"Host I ends its line"}}));
+        LogCase{engine::LogLevel::Info, "Host", "ends its line\n", {"Host I ends its line"}}),
+    [](const auto& logCase) {
+        return tinselfit::caseName(logCase.param.tag, logCase.param.message);
+    });
 
 }  // namespace

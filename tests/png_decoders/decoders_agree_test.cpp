@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "engine/image.h"
 #include "png_decoders.h"
 
@@ -63,7 +64,8 @@ class PackPicture : public testing::TestWithParam<const char*> {
 
 // A button and a sheet with alpha, an opaque background without it.
 INSTANTIATE_TEST_SUITE_P(Pack, PackPicture,
-                         testing::Values("cloth-button.png", "IORN-pepar.png", "background1.png"));
+                         testing::Values("cloth-button.png", "IORN-pepar.png", "background1.png"),
+                         [](const auto& picture) { return tinselfit::caseName(picture.param); });
 
 TEST_P(PackPicture, DecodesToTheSamePixelsWithEitherDecoder) {
     const std::vector<std::uint8_t> png = bytes();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/entry_points.h"
+#include "case_name.h"
 #include "desktop_host.h"
 #include "engine/sqlite_store.h"
 #include "game_fixture.h"
@@ -174,7 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptViewCase{"101", false, kTooMuch}, KeptViewCase{"150", false, kTooMuch},
                       KeptViewCase{"150", true, kTooMuch},
                       KeptViewCase{"99999999999", false, kTooMuch},
-                      KeptViewCase{"100000000000", true, kTooMuch}));
+                      KeptViewCase{"100000000000", true, kTooMuch}),
+    [](const auto& kept) {
+        return caseName("text", kept.param.text, kept.param.barAtBottom ? "bar_bottom" : "bar_top");
+    });
 
 TEST_F(ScaleMyViewTest, AHundredIsTheWholeScreenAndStillApplies) {
     ScaleMyView("50");
@@ -273,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"abc", std::nullopt, false}, ParseCase{"-", std::nullopt, false},
         ParseCase{"+ 5", std::nullopt, false}, ParseCase{"2147483647", INT_MAX, false},
         ParseCase{"2147483648", INT_MAX, true}, ParseCase{"-2147483648", INT_MIN, false},
-        ParseCase{"-99999999999999999999", INT_MIN, true}));
+        ParseCase{"-99999999999999999999", INT_MIN, true}),
+    [](const auto& parse) { return caseName("text", parse.param.text); });
 
 struct ScaleCase {
     float scalePixels;
@@ -291,7 +296,11 @@ INSTANTIATE_TEST_SUITE_P(
     Values, ViewScaleForTest,
     ::testing::Values(ScaleCase{89.0f, false, 0.9f}, ScaleCase{89.0f, true, 0.9f},
                       ScaleCase{99.0f, false, 1.0f}, ScaleCase{99.0f, true, 1.0f},
-                      ScaleCase{49.0f, false, 0.5f}, ScaleCase{0.0f, false, 0.01f}));
+                      ScaleCase{49.0f, false, 0.5f}, ScaleCase{0.0f, false, 0.01f}),
+    [](const auto& scale) {
+        return caseName("pixels", scale.param.scalePixels,
+                        scale.param.barAtBottom ? "bar_bottom" : "bar_top");
+    });
 
 }  // namespace
 }  // namespace tinselfit

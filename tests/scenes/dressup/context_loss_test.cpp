@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/entry_points.h"
+#include "case_name.h"
 #include "dressup/dressup_support.h"
 #include "engine/image.h"
 #include "scenes/scene_table.h"
@@ -116,8 +117,8 @@ TEST_P(DressUpContextLossTest, AClothThatCanNoLongerBeReadGivesWayToTheDefaultSu
 }
 
 INSTANTIATE_TEST_SUITE_P(DressUp, DressUpContextLossTest,
-                         ::testing::Values(ClothFile::Kept, ClothFile::Removed,
-                                           ClothFile::Corrupt));
+                         ::testing::Values(ClothFile::Kept, ClothFile::Removed, ClothFile::Corrupt),
+                         PrintedCaseName());
 
 }  // namespace
 }  // namespace tinselfit::testing

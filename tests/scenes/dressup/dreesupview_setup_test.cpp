@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/entry_points.h"
+#include "case_name.h"
 #include "dressup/dressup_support.h"
 #include "engine/engine.h"
 #include "scenes/scene_table.h"
@@ -173,7 +174,8 @@ TEST_P(DressUpBadClothTest, IsLoggedOnceAndTheDefaultSuitIsWorn) {
 
 INSTANTIATE_TEST_SUITE_P(DressUp, DressUpBadClothTest,
                          ::testing::Values(BadCloth::Missing, BadCloth::Corrupt, BadCloth::Empty,
-                                           BadCloth::Folder));
+                                           BadCloth::Folder),
+                         PrintedCaseName());
 
 TEST_F(DressUpSetUpTest, TheTextureStepsFinishedClothIsWornRightAfterIt) {
     open("textureview", 12);

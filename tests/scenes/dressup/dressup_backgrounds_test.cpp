@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "dressup/dressup_support.h"
 
 namespace tinselfit::testing {
@@ -263,7 +264,8 @@ TEST_P(ChosenWhileItsSetUpActionRuns, TheCrossingSpriteEntersFromTheLeftEdgeOnBa
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondsAfterSetUp, ChosenWhileItsSetUpActionRuns,
-                         ::testing::Values(0.0f, 4.0f, 6.0f, 8.0f, 12.0f, 14.0f, 16.0f));
+                         ::testing::Values(0.0f, 4.0f, 6.0f, 8.0f, 12.0f, 14.0f, 16.0f),
+                         [](const auto& after) { return caseName("seconds", after.param); });
 
 TEST_F(DressUpBackgroundsTest, FrameAnimationsRunFromSetUpWhetherShownOrNot) {
     seconds(1.5f);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "dressup/dressup_support.h"
 
 namespace tinselfit::testing {
@@ -108,7 +109,8 @@ TEST_P(DressUpPagingTest, PagesToTheEndAndBackWithTheArrowsOnScreenOnlyWhereThey
 INSTANTIATE_TEST_SUITE_P(DressUp, DressUpPagingTest,
                          ::testing::Values(PagingCase{1, 4, {2000000.0f, 200000.0f}},
                                            PagingCase{4, 3, {20000000.0f, 20000000.0f}},
-                                           PagingCase{7, 4, {2000000.0f, 200000.0f}}));
+                                           PagingCase{7, 4, {2000000.0f, 200000.0f}}),
+                         PrintedCaseName());
 
 TEST_F(DressUpStripTest, ReopeningTheOpenCategoryReturnsItToPageZero) {
     openCategory(3);

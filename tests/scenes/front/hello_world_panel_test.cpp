@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "case_name.h"
 #include "front/front_support.h"
 #include "shell/globals.h"
 
@@ -100,7 +101,8 @@ TEST_P(SettingsTapWhileOpening, ClosesThePanelAndItsCancelledEnablingNeverComes)
     EXPECT_EQ(drawnAt(*soundButton()), rowPoint(*soundButton(), 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seconds, SettingsTapWhileOpening, ::testing::Values(0.1f, 0.5f, 0.95f));
+INSTANTIATE_TEST_SUITE_P(Seconds, SettingsTapWhileOpening, ::testing::Values(0.1f, 0.5f, 0.95f),
+                         [](const auto& after) { return caseName("seconds", after.param); });
 
 TEST_F(SettingsPanel, TheSoundButtonDoesNothingBeforeThePanelHasFinishedOpening) {
     tap(kPanelStack);

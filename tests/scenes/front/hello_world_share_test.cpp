@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/game_lifetime.h"
+#include "case_name.h"
 #include "engine/director.h"
 #include "engine/egl_headless_context.h"
 #include "engine/engine.h"
@@ -270,7 +271,10 @@ TEST_P(SharingInAScriptedRun, TheHostIsToldInTheThirdFrameAfterTheTapWhateverThe
 
 INSTANTIATE_TEST_SUITE_P(WriterPaces, SharingInAScriptedRun,
                          ::testing::Values(std::chrono::milliseconds(0),
-                                           std::chrono::milliseconds(300)));
+                                           std::chrono::milliseconds(300)),
+                         [](const auto& pace) {
+                             return caseName("writer", std::to_string(pace.param.count()) + "ms");
+                         });
 
 class SharingOnGles2 : public Sharing {
   protected:

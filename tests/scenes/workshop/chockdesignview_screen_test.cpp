@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "seen_support.h"
 
 namespace tinselfit::testing {
@@ -67,7 +68,8 @@ TEST_P(ChalkCheckpointTest, AMoveWithTheTipOnItCountsOneHitOnItsSegmentAndNoneOn
     EXPECT_THAT(takeGameLines(), ElementsAre("20"));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSixteen, ChalkCheckpointTest, ::testing::ValuesIn(kCheckpoints));
+INSTANTIATE_TEST_SUITE_P(AllSixteen, ChalkCheckpointTest, ::testing::ValuesIn(kCheckpoints),
+                         PrintedCaseName());
 
 class ChalkScreenTest : public WatchedScreenFixture {
   protected:

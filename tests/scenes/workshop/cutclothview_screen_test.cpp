@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "seen_support.h"
 
 namespace tinselfit::testing {
@@ -126,7 +127,7 @@ TEST_P(CutPathTest, TheScissorsFollowTheCutsPathAndItsPieceSlidesAway) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FourCuts, CutPathTest, ::testing::ValuesIn(cutPaths()));
+INSTANTIATE_TEST_SUITE_P(FourCuts, CutPathTest, ::testing::ValuesIn(cutPaths()), PrintedCaseName());
 
 class CuttingScreenTest : public WatchedScreenFixture {
   protected:

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "case_name.h"
 #include "screen_support.h"
 #include "workshop/expected_cloth_colours.h"
 
@@ -115,7 +116,10 @@ TEST_P(IronviewDryingTest, EachOverlappingDragEventDriesThePatchesByOne) {
 INSTANTIATE_TEST_SUITE_P(Counts, IronviewDryingTest,
                          ::testing::Values(IroningCase{1, 254, false}, IroningCase{128, 127, false},
                                            IroningCase{254, 1, false}, IroningCase{255, 0, true},
-                                           IroningCase{300, 0, true}));
+                                           IroningCase{300, 0, true}),
+                         [](const auto& ironing) {
+                             return caseName("events", ironing.param.overlappingEvents);
+                         });
 
 TEST_F(IronviewTest, DragEventsWithoutOverlapDryNothing) {
     grabIron();

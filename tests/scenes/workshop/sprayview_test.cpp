@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "screen_support.h"
 #include "workshop/expected_cloth_colours.h"
 
@@ -125,7 +126,8 @@ TEST_P(SprayviewBusyTest, TapsWhileTheBottleSpraysOrMovesDoNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTap, SprayviewBusyTest, ::testing::Values(0u, 1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(EveryTap, SprayviewBusyTest, ::testing::Values(0u, 1u, 2u, 3u, 4u),
+                         [](const auto& tap) { return caseName("tap", tap.param); });
 
 TEST_F(SprayviewTest, TapsBesideTheBottleDoNothing) {
     seconds(1.0f);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "case_name.h"
 #include "scenes/scene_table.h"
 #include "screen_support.h"
 #include "shell/globals.h"
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, TailorviewPagesTest,
                          ::testing::Values(PageCase{0, {1, 2, 3, 4}, false, true},
                                            PageCase{1, {5, 6, 7, 8}, true, true},
                                            PageCase{6, {25, 26, 27, 28}, true, true},
-                                           PageCase{7, {29, 30}, true, false}));
+                                           PageCase{7, {29, 30}, true, false}),
+                         PrintedCaseName());
 
 TEST_F(TailorviewTest, PagingBackFromTheLastPageBringsTheForwardButtonBackAndParksBackAtZero) {
     for (int page = 1; page <= 7; ++page) {
