@@ -27,8 +27,6 @@ public final class HostDriver {
     private static final int BACK_KEY_FLOOD = 5000;
     private static final int TOUCH_FLOOD = 3000;
 
-    private static int failures = 0;
-
     private HostDriver() {}
 
     public static void main(String[] args) throws InterruptedException {
@@ -154,11 +152,7 @@ public final class HostDriver {
         frames(5);
         expect("second nativeInit");
 
-        if (failures > 0) {
-            System.out.println("JVM host: " + failures + " checks failed");
-            System.exit(1);
-        }
-        System.out.println("JVM host: all checks passed");
+        Checks.end("JVM host");
     }
 
     /**
@@ -212,11 +206,10 @@ public final class HostDriver {
         List<String> made = HostCalls.take();
         long backKeys = made.stream().filter("Tinselfit.getInstance()"::equals).count();
         if (backKeys != BACK_KEY_FLOOD || made.size() != BACK_KEY_FLOOD) {
-            ++failures;
-            System.out.println("FAIL after the flood: " + backKeys + " of " + BACK_KEY_FLOOD
+            Checks.fail("after the flood: " + backKeys + " of " + BACK_KEY_FLOOD
                     + " back keys reached the host, " + made.size() + " calls in all");
         } else {
-            System.out.println("ok after the flood: " + backKeys + " back keys and " + TOUCH_FLOOD
+            Checks.pass("after the flood: " + backKeys + " back keys and " + TOUCH_FLOOD
                     + " touches in one frame of " + micros + " us");
         }
     }
@@ -321,8 +314,7 @@ public final class HostDriver {
     private static void expectKept(String after, String key, Object value) {
         Object kept = EnginePreferences.peek(key);
         if (!value.equals(kept)) {
-            ++failures;
-            System.out.println("FAIL after " + after + ": " + key + " is " + kept + ", wanted "
+            Checks.fail("after " + after + ": " + key + " is " + kept + ", wanted "
                     + value);
         }
     }
@@ -330,11 +322,10 @@ public final class HostDriver {
     private static void compare(String after, String what, List<String> made, String... wanted) {
         List<String> expected = Arrays.asList(wanted);
         if (!made.equals(expected)) {
-            ++failures;
-            System.out.println("FAIL after " + after + ": " + what + " " + made + ", wanted "
+            Checks.fail("after " + after + ": " + what + " " + made + ", wanted "
                     + expected);
         } else {
-            System.out.println("ok after " + after + ": " + what + " " + made);
+            Checks.pass("after " + after + ": " + what + " " + made);
         }
     }
 }

@@ -17,8 +17,6 @@ public final class PreferencesDriver {
     private static final int HEIGHT = 1024;
     private static final float FRAME = 1.0f / 60.0f;
 
-    private static int failures = 0;
-
     private PreferencesDriver() {}
 
     public static void main(String[] args) {
@@ -74,11 +72,7 @@ public final class PreferencesDriver {
         frames(3);
         expectChanges("frames after the flush recovered");
 
-        if (failures > 0) {
-            System.out.println("JVM preferences: " + failures + " checks failed");
-            System.exit(1);
-        }
-        System.out.println("JVM preferences: all checks passed");
+        Checks.end("JVM preferences");
     }
 
     private static void frames(int count) {
@@ -91,22 +85,20 @@ public final class PreferencesDriver {
         List<String> made = EnginePreferences.take();
         List<String> expected = Arrays.asList(wanted);
         if (!made.equals(expected)) {
-            ++failures;
-            System.out.println("FAIL after " + after + ": preferences " + made + ", wanted "
+            Checks.fail("after " + after + ": preferences " + made + ", wanted "
                     + expected);
         } else {
-            System.out.println("ok after " + after + ": preferences " + made);
+            Checks.pass("after " + after + ": preferences " + made);
         }
     }
 
     private static void expectInFile(String after, String key, Object value) {
         Object inFile = EnginePreferences.peekFile(key);
         if (!value.equals(inFile)) {
-            ++failures;
-            System.out.println("FAIL after " + after + ": the file holds " + key + " = " + inFile
+            Checks.fail("after " + after + ": the file holds " + key + " = " + inFile
                     + ", wanted " + value);
         } else {
-            System.out.println("ok after " + after + ": the file holds " + key + " = " + inFile);
+            Checks.pass("after " + after + ": the file holds " + key + " = " + inFile);
         }
     }
 }

@@ -41,23 +41,16 @@ public final class WrongSignatureDriver {
         EngineRenderer.nativeOnPause();
         frames(1);
         List<String> paused = EngineAudio.take();
-        boolean failed = false;
         if (!made.equals(wanted)) {
-            System.out.println("FAIL: host calls " + made + ", wanted " + wanted);
-            failed = true;
+            Checks.fail("host calls " + made + ", wanted " + wanted);
         }
         if (!unregistered) {
-            System.out.println("FAIL: nativeKeyBack(int) reached the library");
-            failed = true;
+            Checks.fail("nativeKeyBack(int) reached the library");
         }
         if (!paused.containsAll(Arrays.asList("musicVolume(0)", "effectsVolume(0)"))) {
-            System.out.println("FAIL: the pause gave " + paused);
-            failed = true;
+            Checks.fail("the pause gave " + paused);
         }
-        if (failed) {
-            System.exit(1);
-        }
-        System.out.println("wrong signature: only nativeKeyBack is missing; the rest work");
+        Checks.end("wrong signature");
     }
 
     private static void frames(int count) {
