@@ -78,6 +78,7 @@ void BufferedStore::flush() {
 
 void BufferedStore::writePending(float frameSeconds) {
     frameEnded_ = true;
+    backend_->frameEnded();
     if (!backend_->connected()) {
         if (frameSeconds > 0.0f) {
             secondsSinceConnectTry_ += static_cast<double>(frameSeconds);

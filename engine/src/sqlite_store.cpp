@@ -227,14 +227,8 @@ class SqliteBackend final : public StoreBackend {
         adopt(openFile(path_, checkedFile_));
     }
 
-    SqliteBackend(std::string path, StoreTakeUp takeUp) : path_(std::move(path)), takeUp_(takeUp) {
-        try {
-            opening_ = std::async(std::launch::async,
-                                  [path = path_] { return openFile(path, std::nullopt); });
-        } catch (const std::system_error&) {
-            adopt(openFile(path_, checkedFile_));
-        }
-    }
+    SqliteBackend(std::string path, StoreTakeUp takeUp)
+        : path_(std::move(path)), takeUp_(takeUp), openingPutOff_(true) {}
 
     ~SqliteBackend() override {
         if (opening_.valid()) {
@@ -250,8 +244,8 @@ class SqliteBackend final : public StoreBackend {
     std::string name() const override { return path_; }
 
     StoreValue tryRead(const std::string& key, const StoreValue& fallback) override {
-        if (opening_.valid()) {
-            adopt(opening_.get());
+        if (connecting()) {
+            connect();
         }
         sqlite3_stmt* select = connection_.select;
         if (select == nullptr) {
@@ -321,12 +315,27 @@ class SqliteBackend final : public StoreBackend {
         return connection_.db != nullptr;
     }
 
-    bool connecting() const override { return opening_.valid(); }
+    bool connecting() const override { return openingPutOff_ || opening_.valid(); }
 
     void connect() override {
+        openingPutOff_ = false;
         if (opening_.valid()) {
             adopt(opening_.get());
         } else if (connection_.db == nullptr) {
+            adopt(openFile(path_, checkedFile_));
+        }
+    }
+
+    // The first frame has been drawn: the opening begins on a worker, off the frames' way.
+    void frameEnded() override {
+        if (!openingPutOff_) {
+            return;
+        }
+        openingPutOff_ = false;
+        try {
+            opening_ = std::async(std::launch::async,
+                                  [path = path_] { return openFile(path, std::nullopt); });
+        } catch (const std::system_error&) {
             adopt(openFile(path_, checkedFile_));
         }
     }
@@ -379,6 +388,9 @@ class SqliteBackend final : public StoreBackend {
 
     std::string path_;
     StoreTakeUp takeUp_ = StoreTakeUp::AtFixedPoints;
+    /// The first opening is put off until the first frame has ended, unless something needs
+    /// the file before.
+    bool openingPutOff_ = false;
     /// The first opening, while it runs on a worker or waits to be taken up.
     std::future<OpenAttempt> opening_;
     Connection connection_;

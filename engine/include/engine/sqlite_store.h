@@ -35,7 +35,8 @@ enum class StoreTakeUp {
 };
 
 /// As openSqliteStore, but the first opening (which creates the file and its log on a first
-/// launch) runs on a worker, off the way to the game's first frame.
+/// launch) is off the way to the game's first frame: it begins on a worker when the first
+/// frame has ended (at once, on the calling thread, for a read or closing before then).
 std::unique_ptr<BufferedStore> openSqliteStoreInBackground(const std::string& path,
                                                            StoreTakeUp takeUp);
 

@@ -36,13 +36,15 @@ class StoreBackend {
 
     /// False while nothing can be read or written at all (a file not open).
     virtual bool connected() { return true; }
-    /// True while a try to connect runs on a worker: `connect` would wait for its end.
+    /// True while a try to connect is put off or runs on a worker: `connect` would wait for it.
     virtual bool connecting() const { return false; }
     /// Tries to connect when not connected, which may take a while; waits for a try that is
     /// already running.
     virtual void connect() {}
     /// The store closes: its last write may wait a little for the backend.
     virtual void closing() {}
+    /// A frame has ended: a backend may begin there what it put off from the launch.
+    virtual void frameEnded() {}
 };
 
 }  // namespace engine
