@@ -86,6 +86,22 @@ struct Game {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
+    /// The wall time of one frame with the input given before it, until the GPU has drawn
+    /// it, as the headless runner's --frame-times measures a frame.
+    template <typename Input>
+    double drawnFrame(Input input) {
+        settle();
+        const auto start = std::chrono::steady_clock::now();
+        input();
+        session.frame();
+        unsigned char pixel[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    double drawnFrame() {
+        return drawnFrame([] {});
+    }
+
     void show(const char* sceneClass) {
         engine::Engine::current().director().replaceScene(tinselfit::makeScene(sceneClass));
         frames(2);

@@ -138,6 +138,49 @@ void BM_SharePictureTouch(benchmark::State& state) {
     fileSize(state, path);
 }
 
+/// The share button's touch as the headless runner's --frame-times sees it: the touch's frame
+/// and the ones after it (the picture drawn, read back, handed to the writer, the host told),
+/// each until the GPU has drawn it, beside the menu's own frames just before, in each iteration.
+/// The counters give the median of each frame after the touch (`frame_N`), the median of each
+/// iteration's longest and its ratio to the menu's median frame.
+void BM_SharePictureFrames(benchmark::State& state) {
+    constexpr int kFramesAfter = 8;
+    constexpr int kMenuFrames = 20;
+    Game& g = bench::game();
+    bench::openSettingsPanel(g);
+    std::vector<std::vector<double>> after(kFramesAfter + 1);
+    std::vector<double> longest;
+    std::vector<double> menu;
+    for (auto _ : state) {
+        for (int i = 0; i < kMenuFrames; ++i) {
+            menu.push_back(g.drawnFrame());
+        }
+        g.drawnFrame([&] { g.session.touchDown(Game::view(290, 870)); });
+        double most = 0.0;
+        for (int i = 0; i <= kFramesAfter; ++i) {
+            const double seconds =
+                i == 0 ? g.drawnFrame([&] { g.session.touchUp(Game::view(290, 870)); })
+                       : g.drawnFrame();
+            after[static_cast<std::size_t>(i)].push_back(seconds);
+            most = std::max(most, seconds);
+        }
+        longest.push_back(most);
+        state.SetIterationTime(most);
+        g.seconds(2.1);
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    for (int i = 0; i <= kFramesAfter; ++i) {
+        state.counters["frame_" + std::to_string(i) + "_ms"] =
+            median(after[static_cast<std::size_t>(i)]) * 1000.0;
+    }
+    state.counters["longest_median_ms"] = median(longest) * 1000.0;
+    state.counters["menu_median_ms"] = median(menu) * 1000.0;
+    state.counters["ratio_to_menu_frame"] = median(longest) / median(menu);
+}
+
 void BM_TextureStepFrame(benchmark::State& state) {
     Game& g = bench::game();
     g.show("textureview");
@@ -213,6 +256,7 @@ void BM_FinishedClothTouch(benchmark::State& state) {
 
 BENCHMARK(BM_MainMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_SharePictureTouch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_SharePictureFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_TextureStepFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_FinishedClothPicture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_FinishedClothTouch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
