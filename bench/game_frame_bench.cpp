@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/quad_keeper.h"
 #include "engine/renderer.h"
 #include "game_harness.h"
 #include "quad_floor.h"
@@ -96,10 +97,11 @@ void BM_DressUpBusiestFrameAgainstRawFloor(benchmark::State& state) {
         g.tap(690, 310);
         g.seconds(0.2);
     }
-    bench::QuadCapture capture;
+    std::vector<engine::Quad> quads;
+    engine::QuadKeeper capture(quads);
     bench::drawRunningScene(capture);
     engine::Renderer& renderer = engine::Engine::current().renderer();
-    const bench::RawFloor floor(capture.quads, engine::Engine::current().director().windowSize(),
+    const bench::RawFloor floor(quads, engine::Engine::current().director().windowSize(),
                                 g.context->frameBuffer());
     // Uploads whatever the renderer has not drawn yet before the clock starts.
     bench::drawRunningScene(renderer);
@@ -130,7 +132,7 @@ void BM_DressUpBusiestFrameAgainstRawFloor(benchmark::State& state) {
     state.counters["floor_median_ms"] = floorMedian * 1000.0;
     state.counters["ratio_to_floor"] = engineMedian / floorMedian;
     state.counters["draw_calls"] = static_cast<double>(renderer.lastDrawCalls().size());
-    state.counters["quads"] = static_cast<double>(capture.quads.size());
+    state.counters["quads"] = static_cast<double>(quads.size());
 }
 
 BENCHMARK_CAPTURE(BM_Screen, SplashActivity, "SplashActivity")

@@ -24,6 +24,7 @@
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/image.h"
+#include "engine/quad_keeper.h"
 #include "engine/scene.h"
 #include "game_controls.h"
 #include "game_harness.h"
@@ -96,9 +97,9 @@ struct Tour {
 
 /// The renderer drawing the running scene again beside the raw floor drawing its quads in one
 /// call, alternating: both medians.
-Busiest compareWithFloor(Game& g, const bench::QuadCapture& capture) {
+Busiest compareWithFloor(Game& g, const std::vector<engine::Quad>& quads) {
     engine::Renderer& renderer = engine::Engine::current().renderer();
-    const bench::RawFloor floor(capture.quads, engine::Engine::current().director().windowSize(),
+    const bench::RawFloor floor(quads, engine::Engine::current().director().windowSize(),
                                 g.context->frameBuffer());
     floor.draw();
     std::vector<double> engine;
@@ -114,7 +115,7 @@ Busiest compareWithFloor(Game& g, const bench::QuadCapture& capture) {
         }));
     }
     Busiest busiest;
-    busiest.quads = capture.quads.size();
+    busiest.quads = quads.size();
     busiest.rendererMs = median(engine) * 1000.0;
     busiest.floorMs = median(raw) * 1000.0;
     return busiest;
@@ -230,12 +231,13 @@ class MeasuredPlay final : public desktop::GameControls {
         if (step.drawCalls < busiest.drawCalls) {
             return;
         }
-        bench::QuadCapture capture;
+        std::vector<engine::Quad> quads;
+        engine::QuadKeeper capture(quads);
         bench::drawRunningScene(capture);
-        if (step.drawCalls == busiest.drawCalls && capture.quads.size() <= busiest.quads) {
+        if (step.drawCalls == busiest.drawCalls && quads.size() <= busiest.quads) {
             return;
         }
-        busiest = compareWithFloor(game_, capture);
+        busiest = compareWithFloor(game_, quads);
         busiest.screen = step.screen;
         busiest.drawCalls = step.drawCalls;
         busiest.stepMs = step.ms;

@@ -139,25 +139,29 @@ void BM_SharePictureTouch(benchmark::State& state) {
 }
 
 /// The share button's touch as the headless runner's --frame-times sees it: the touch's frame
-/// and the ones after it (the picture drawn, read back, handed to the writer, the host told),
-/// each until the GPU has drawn it, beside the menu's own frames just before, in each iteration.
+/// and the ones after it (the picture drawn, read back, handed to the writer), each until the
+/// GPU has drawn it, beside as many of the menu's own frames just before, in each iteration.
 /// The counters give the median of each frame after the touch (`frame_N`), the median of each
-/// iteration's longest and its ratio to the menu's median frame.
+/// iteration's longest beside the median of the menu's longest and of its every frame, and the
+/// ratios of the share's longest to both.
 void BM_SharePictureFrames(benchmark::State& state) {
-    constexpr int kFramesAfter = 8;
-    constexpr int kMenuFrames = 20;
+    constexpr int kFrames = 9;
     Game& g = bench::game();
     bench::openSettingsPanel(g);
-    std::vector<std::vector<double>> after(kFramesAfter + 1);
+    std::vector<std::vector<double>> after(kFrames);
     std::vector<double> longest;
+    std::vector<double> menuLongest;
     std::vector<double> menu;
     for (auto _ : state) {
-        for (int i = 0; i < kMenuFrames; ++i) {
-            menu.push_back(g.drawnFrame());
-        }
-        g.drawnFrame([&] { g.session.touchDown(Game::view(290, 870)); });
         double most = 0.0;
-        for (int i = 0; i <= kFramesAfter; ++i) {
+        for (int i = 0; i < kFrames; ++i) {
+            menu.push_back(g.drawnFrame());
+            most = std::max(most, menu.back());
+        }
+        menuLongest.push_back(most);
+        g.drawnFrame([&] { g.session.touchDown(Game::view(290, 870)); });
+        most = 0.0;
+        for (int i = 0; i < kFrames; ++i) {
             const double seconds =
                 i == 0 ? g.drawnFrame([&] { g.session.touchUp(Game::view(290, 870)); })
                        : g.drawnFrame();
@@ -172,13 +176,15 @@ void BM_SharePictureFrames(benchmark::State& state) {
         std::sort(values.begin(), values.end());
         return values[values.size() / 2];
     };
-    for (int i = 0; i <= kFramesAfter; ++i) {
+    for (int i = 0; i < kFrames; ++i) {
         state.counters["frame_" + std::to_string(i) + "_ms"] =
             median(after[static_cast<std::size_t>(i)]) * 1000.0;
     }
     state.counters["longest_median_ms"] = median(longest) * 1000.0;
+    state.counters["menu_longest_median_ms"] = median(menuLongest) * 1000.0;
     state.counters["menu_median_ms"] = median(menu) * 1000.0;
     state.counters["ratio_to_menu_frame"] = median(longest) / median(menu);
+    state.counters["ratio_to_menu_longest"] = median(longest) / median(menuLongest);
 }
 
 void BM_TextureStepFrame(benchmark::State& state) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The floor a real frame is held to: the quads the running scene draws, kept by a renderer that
-// only keeps them, drawn again in raw GL from one buffer with one texture in one draw call.
+// The floor a real frame is held to: the quads the running scene draws, kept by the engine's
+// quad keeper, drawn again in raw GL from one buffer with one texture in one draw call.
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -13,34 +13,13 @@
 #include "engine/engine.h"
 #include "engine/geometry.h"
 #include "engine/picture_pool.h"
+#include "engine/quad_keeper.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
 #include "game_harness.h"
 #include "raw_gl_floor.h"
 
 namespace bench {
-
-/// Keeps the quads a scene draws, to hand the same ones to the raw floor.
-class QuadCapture final : public engine::Renderer {
-  public:
-    std::vector<engine::Quad> quads;
-
-    void usePictures(engine::PicturePool&) override {}
-    void setSurfaceSize(int, int) override {}
-    void beginFrame(engine::Size, engine::Color4B) override {}
-    void drawQuad(const engine::Quad& quad) override { quads.push_back(quad); }
-    void endFrame() override {}
-    const std::vector<engine::DrawCall>& lastDrawCalls() const override { return none_; }
-    std::unique_ptr<engine::RenderTargetSurface> createTarget(int, int) override { return nullptr; }
-    void beginTarget(engine::RenderTargetSurface&, engine::Color4B) override {}
-    void endTarget() override {}
-    engine::Image readTarget(const engine::RenderTargetSurface&) override { return {}; }
-    engine::Image readFrame() override { return {}; }
-    void rebuildDeviceState() override {}
-
-  private:
-    std::vector<engine::DrawCall> none_;
-};
 
 /// The running scene drawn once through `renderer`, as the director draws a frame.
 inline void drawRunningScene(engine::Renderer& renderer) {

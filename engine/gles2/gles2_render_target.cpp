@@ -69,8 +69,10 @@ void Gles2RenderTarget::releaseDeviceObjects() {
     complete_ = false;
 }
 
-void Gles2RenderTarget::passEnded(const std::vector<SpriteVertex>& drawn) {
-    pendingRegion_ = regionCovering(drawn, width_, height_);
+void Gles2RenderTarget::passEnded(const std::vector<SpriteVertex>& drawn, bool someRows) {
+    // A pass of some rows leaves the others as earlier passes left them: all of it is copied.
+    pendingRegion_ = someRows ? std::array<int, 4>{0, 0, width_, height_}
+                              : regionCovering(drawn, width_, height_);
     pending_ = true;
 }
 

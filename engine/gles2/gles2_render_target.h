@@ -43,9 +43,9 @@ class Gles2RenderTarget final : public RenderTargetSurface {
     /// A pass begins that clears the target to `clear` (straight alpha).
     void beginPass(Color4B clear) { clear_ = clear; }
     /// The pass has ended: the part of the target that `drawn` (the pass's vertices, in the
-    /// target's pixels) covers is copied out of GL when first read, so that the rasterizer can
-    /// finish it meanwhile.
-    void passEnded(const std::vector<SpriteVertex>& drawn);
+    /// target's pixels) covers, or all of it after a pass of `someRows`, is copied out of GL
+    /// when first read, so that the rasterizer can finish it meanwhile.
+    void passEnded(const std::vector<SpriteVertex>& drawn, bool someRows);
     /// Whether the last pass's pixels are still only in GL.
     bool passPending() const { return pending_; }
     /// Copies the last pass's pixels out of GL if that has not been done yet; false when the

@@ -3,8 +3,10 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <unordered_set>
 #include <vector>
@@ -98,6 +100,8 @@ struct Gles2Renderer::Impl {
     QuadBatch batch;
     std::vector<DrawCall> drawCalls;
     Pass pass = Pass::None;
+    /// The pass draws only some rows of its framebuffer (the scissor test is on).
+    bool clipped = false;
     Gles2RenderTarget* passTarget = nullptr;
     /// The drawing coordinates' extent of the pass.
     Size passArea;
@@ -157,8 +161,9 @@ struct Gles2Renderer::Impl {
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
+    /// With `rows`, the pass clears and draws only those rows of the framebuffer (first, end).
     void beginPass(Pass kind, GLuint framebuffer, SurfaceSize viewport, Size drawingArea,
-                   Color4B clear) {
+                   Color4B clear, std::optional<std::array<int, 2>> rows = std::nullopt) {
         finishOpenPass();
         batch.clear();
         pass = kind;
@@ -184,6 +189,11 @@ struct Gles2Renderer::Impl {
               SpriteProgram::kColorAttribute}) {
             glEnableVertexAttribArray(attribute);
         }
+        clipped = rows.has_value();
+        if (clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, (*rows)[0], viewport.width, (*rows)[1] - (*rows)[0]);
+        }
         const Color4B c = premultiply(clear);
         glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -196,13 +206,16 @@ struct Gles2Renderer::Impl {
         const bool drawing = (pass == Pass::Frame || pass == Pass::Target) && !context.isLost();
         if (drawing) {
             drawBatch();
+            if (clipped) {
+                glDisable(GL_SCISSOR_TEST);
+            }
             // Hands the frame to the driver now: a software rasterizer (llvmpipe) queues every
             // command until a flush, growing by tens of kilobytes a frame for a host that never
             // presents or reads back, and the first read-back would then pay for the backlog.
             glFlush();
         }
         if (drawing && pass == Pass::Target) {
-            passTarget->passEnded(batch.vertices());
+            passTarget->passEnded(batch.vertices(), clipped);
         }
         batch.clear();
         pass = Pass::None;
@@ -416,6 +429,11 @@ std::unique_ptr<RenderTargetSurface> Gles2Renderer::createTarget(int width, int 
 }
 
 void Gles2Renderer::beginTarget(RenderTargetSurface& target, Color4B clear) {
+    beginTargetRows(target, clear, 0, target.height());
+}
+
+void Gles2Renderer::beginTargetRows(RenderTargetSurface& target, Color4B clear, int firstRow,
+                                    int endRow) {
     Impl& r = *impl_;
     Gles2RenderTarget* own = r.ownTarget(target);
     if (own == nullptr || !own->complete() || !r.usable()) {
@@ -424,8 +442,12 @@ void Gles2Renderer::beginTarget(RenderTargetSurface& target, Color4B clear) {
         return;
     }
     const SurfaceSize size{own->width(), own->height()};
+    const int first = std::clamp(firstRow, 0, size.height);
+    const int end = std::clamp(endRow, first, size.height);
     r.beginPass(Pass::Target, own->framebuffer(), size,
-                {static_cast<float>(size.width), static_cast<float>(size.height)}, clear);
+                {static_cast<float>(size.width), static_cast<float>(size.height)}, clear,
+                first == 0 && end == size.height ? std::nullopt
+                                                 : std::optional<std::array<int, 2>>({first, end}));
     r.passTarget = own;
     own->beginPass(clear);
 }

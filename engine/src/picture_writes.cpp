@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "background_priority.h"
 #include "engine/log.h"
 #include "slow_workers.h"
 #include "threads_available.h"
@@ -103,6 +104,7 @@ class PictureWriter {
     }
 
     void work() {
+        runInTheBackground();
         while (true) {
             std::packaged_task<bool()> task;
             {

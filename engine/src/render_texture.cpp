@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/quad_keeper.h"
 
 namespace engine {
 
@@ -35,13 +36,48 @@ void RenderTexture::end() {
     }
 }
 
+void RenderTexture::drawInBands(const Node& node, int bands, Color4B clear) {
+    end();
+    bandQuads_.clear();
+    QuadKeeper keeper(bandQuads_);
+    node.visit(keeper, Affine{});
+    bandClear_ = clear;
+    bands_ = std::clamp(bands, 1, height());
+    nextBand_ = 0;
+}
+
+bool RenderTexture::drawNextBand() {
+    if (nextBand_ < bands_) {
+        end();
+        // Every band draws every quad; the renderer clips them to the band's rows.
+        renderer_.beginTargetRows(*target_, bandClear_, height() * nextBand_ / bands_,
+                                  height() * (nextBand_ + 1) / bands_);
+        for (const Quad& quad : bandQuads_) {
+            renderer_.drawQuad(quad);
+        }
+        renderer_.endTarget();
+        ++nextBand_;
+    }
+    if (nextBand_ < bands_) {
+        return false;
+    }
+    bandQuads_.clear();
+    bands_ = 0;
+    nextBand_ = 0;
+    return true;
+}
+
 Image RenderTexture::readImage() {
     end();
+    while (!drawNextBand()) {
+    }
     return renderer_.readTarget(*target_);
 }
 
 std::function<Image()> RenderTexture::readImageLater() {
     end();
+    while (!drawNextBand()) {
+    }
     return renderer_.readTargetLater(*target_);
 }
 

@@ -66,6 +66,13 @@ constexpr float kPanelSlideSeconds = 1.0f;
 constexpr float kPanelOpenDelay = 1.0f;
 constexpr float kShareLockSeconds = 2.0f;
 constexpr float kMoreButtonDelay = 0.5f;
+/// The share picture is drawn in this many bands of rows, one a frame, so that no frame pays
+/// the rasterizer for a whole second screen.
+constexpr int kSharePictureBands = 4;
+/// In a reproducible run the host is told of the share picture this many frames after the one
+/// that handed it to the writer, the drawing thread waiting there for the write if it must:
+/// long enough for a write to end on an ordinary machine, so that the wait is rarely felt.
+constexpr int kReproducibleShareFrames = 10;
 
 /// How a picture of the menu is scaled.
 enum class Fit {
@@ -261,11 +268,19 @@ void HelloWorld::share() {
     // Pictures on screen stay: their sprites hold them.
     engine::Engine::current().textures().removeAll();
     drawSharePicture();
-    // Read back in the frame after this touch's, once the rasterizer has drawn the picture
-    // while this frame drew; then turned upright, encoded and written on the picture-writing
-    // thread.
-    scheduleOnce([this] { scheduleOnce([this] { writeSharePicture(); }, 0.0f, kShareSheetKey); },
+    // The next band in the frame after this touch's, which rasterizes the first with itself.
+    scheduleOnce([this] { scheduleOnce([this] { drawSharePictureBand(); }, 0.0f, kShareSheetKey); },
                  0.0f, kShareSheetKey);
+}
+
+void HelloWorld::drawSharePictureBand() {
+    if (!sharePicture->drawNextBand()) {
+        scheduleOnce([this] { drawSharePictureBand(); }, 0.0f, kShareSheetKey);
+        return;
+    }
+    // Read back in the next frame, once the rasterizer has drawn the last band while this frame
+    // drew; then turned upright, encoded and written on the picture-writing thread.
+    scheduleOnce([this] { writeSharePicture(); }, 0.0f, kShareSheetKey);
 }
 
 void HelloWorld::prepareSharePicture() {
@@ -282,11 +297,11 @@ void HelloWorld::drawSharePicture() {
     light->setPosition(kFarOffscreen);
     playButton->setPosition(kFarOffscreen);
     HideSettingPanel();
-    sharePicture->begin();
     // The layer is the scene's only child, drawn by itself without the shrink that the ad bar
     // gives the running scene: the picture shows the menu whole, as the finished cloth does.
-    sharePicture->draw(*this);
-    sharePicture->end();
+    // It is the menu of this moment, drawn a band a frame from now on.
+    sharePicture->drawInBands(*this, kSharePictureBands);
+    sharePicture->drawNextBand();
     sharePictureDrawn = true;
     ShowSettingPanel();
     light->setPosition(designPoint(kLightPoint.x, kLightPoint.y));
@@ -304,17 +319,26 @@ void HelloWorld::writeSharePicture() {
         sharePicture.reset();
     }
     if (isReproducibleRun()) {
-        // The host is told in the next frame, however long the write takes on this machine:
-        // the drawing thread waits for it there.
-        scheduleOnce(
-            [this, written] {
-                written.wait();
-                handSharePictureWhenWritten(written);
-            },
-            0.0f, kShareSheetKey);
+        handSharePictureAtFixedFrame(written, kReproducibleShareFrames);
         return;
     }
     handSharePictureWhenWritten(written);
+}
+
+void HelloWorld::handSharePictureAtFixedFrame(const std::shared_future<bool>& written,
+                                              int framesLeft) {
+    // The host is told in the same frame however long the write takes on this machine: the
+    // drawing thread waits for it there.
+    scheduleOnce(
+        [this, written, framesLeft] {
+            if (framesLeft > 1) {
+                handSharePictureAtFixedFrame(written, framesLeft - 1);
+                return;
+            }
+            written.wait();
+            handSharePictureWhenWritten(written);
+        },
+        0.0f, kShareSheetKey);
 }
 
 void HelloWorld::handSharePictureWhenWritten(const std::shared_future<bool>& written) {

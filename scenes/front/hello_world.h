@@ -42,12 +42,17 @@ class HelloWorld final : public SceneFrame<HelloWorld> {
     void playPanelSound();
     /// Makes `sharePicture` if there is none.
     void prepareSharePicture();
-    /// Draws the menu without its light, play button and panel into `sharePicture`.
+    /// Keeps the menu without its light, play button and panel for `sharePicture` and draws its
+    /// first band.
     void drawSharePicture();
+    /// Draws the share picture's next band; after the last, its read-back follows a frame later.
+    void drawSharePictureBand();
     /// Reads `sharePicture` back and starts writing it as "Image_Save.png".
     void writeSharePicture();
     /// Hands the share picture to the host once its write has ended, now or in a later frame.
     void handSharePictureWhenWritten(const std::shared_future<bool>& written);
+    /// Hands it to the host `framesLeft` frames from now, waiting there for its write.
+    void handSharePictureAtFixedFrame(const std::shared_future<bool>& written, int framesLeft);
     /// The sound button's picture for `sound_On_Off`, for both looks.
     void showSoundState();
     /// Gives all three buttons their width / 768 across and `button` its height / 1024 x 0.8.
@@ -67,7 +72,7 @@ class HelloWorld final : public SceneFrame<HelloWorld> {
     /// The share picture's target: made when the panel opens, so that a share's touch does not
     /// pay for it, and let go when the panel closes (after a drawn picture has been read back).
     std::unique_ptr<engine::RenderTexture> sharePicture;
-    /// A picture is drawn into it and waits for its read-back, a frame later.
+    /// A picture is kept or drawn into it and waits for its read-back.
     bool sharePictureDrawn = false;
 };
 

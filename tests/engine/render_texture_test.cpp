@@ -105,5 +105,42 @@ TEST_F(RenderTextureTest, TheFrameAfterATargetPassIsDrawnAsBefore) {
     EXPECT_EQ(renderer.readFrame().pixel(0, 0), (Color4B{0, 0, 0, 255}));
 }
 
+TEST_F(RenderTextureTest, APictureDrawnInBandsIsTheNodeAsItWasWhenKept) {
+    auto* sprite = layer->addChild(std::make_unique<Sprite>(picture("b.png", 4, 4, kRed)));
+    sprite->setAnchorPoint({0.0f, 0.0f});
+    sprite->setPosition(2.0f, 2.0f);
+    RenderTexture target(renderer, 8, 8);
+    target.drawInBands(*sprite, 3);
+    // What changes after the picture was kept is not in it: each band draws the kept quad,
+    // while the frames between the bands draw the sprite where it is now.
+    sprite->setPosition(5.0f, 5.0f);
+    for (const bool last : {false, false, true}) {
+        step();
+        EXPECT_EQ(boundingRect(renderer.lastQuads().at(0).corners).origin.x, 5.0f);
+        EXPECT_EQ(target.drawNextBand(), last);
+        EXPECT_EQ(boundingRect(renderer.lastQuads().at(0).corners).origin.x, 2.0f);
+    }
+    step();
+    EXPECT_TRUE(target.drawNextBand());
+    EXPECT_EQ(boundingRect(renderer.lastQuads().at(0).corners).origin.x, 5.0f);
+    const Image image = target.readImage();
+    EXPECT_EQ(image.pixel(2, 5), kRed);
+    EXPECT_EQ(image.pixel(5, 2), kRed);
+    EXPECT_EQ(image.pixel(6, 1), kClear);
+}
+
+TEST_F(RenderTextureTest, ReadingAPictureBeforeItsLastBandDrawsWhatIsLeft) {
+    auto* sprite = layer->addChild(std::make_unique<Sprite>(picture("c.png", 8, 8, kBlue)));
+    sprite->setAnchorPoint({0.0f, 0.0f});
+    RenderTexture target(renderer, 8, 8);
+    target.drawInBands(*sprite, 4);
+    ASSERT_FALSE(target.drawNextBand());
+    sprite->setVisible(false);
+    const Image image = target.readImage();
+    EXPECT_EQ(image.pixel(0, 0), kBlue);
+    EXPECT_EQ(image.pixel(7, 7), kBlue);
+    EXPECT_TRUE(target.drawNextBand());
+}
+
 }  // namespace
 }  // namespace engine

@@ -108,6 +108,32 @@ TEST_F(RenderTarget, APassReadAfterOtherDrawingIsItsOwnAndCanBeMadeUprightOnAnot
     EXPECT_EQ(renderer->readTarget(*target).rgba, image.rgba);
 }
 
+TEST_F(RenderTarget, APassOfSomeRowsClearsAndDrawsOnlyThoseAndLeavesTheOthersAsTheyWere) {
+    const HeldPicture red = solidTexture(kRed);
+    const HeldPicture green = solidTexture(kGreen);
+    target = renderer->createTarget(8, 8);
+    renderer->beginTarget(*target, kTransparent);
+    renderer->drawQuad(rectQuad(red, {{0, 0}, {8, 8}}));
+    renderer->endTarget();
+    // Rows 2 to 5 from the bottom: cleared blue, then half covered green.
+    renderer->beginTargetRows(*target, kBlue, 2, 6);
+    renderer->drawQuad(rectQuad(green, {{0, 0}, {4, 8}}));
+    renderer->endTarget();
+    const Image image = renderer->readTarget(*target);
+    for (const int row : {0, 1, 6, 7}) {
+        EXPECT_THAT(image.pixel(1, row), ColorNear(kRed, 0)) << "row " << row;
+        EXPECT_THAT(image.pixel(6, row), ColorNear(kRed, 0)) << "row " << row;
+    }
+    for (const int row : {2, 3, 4, 5}) {
+        EXPECT_THAT(image.pixel(1, row), ColorNear(kGreen, 0)) << "row " << row;
+        EXPECT_THAT(image.pixel(6, row), ColorNear(kBlue, 0)) << "row " << row;
+    }
+    // The frame after it is not clipped.
+    const Image frame = drawFrame(*renderer, {rectQuad(green, {{0, 0}, {768, 1024}})}, kBlue);
+    EXPECT_THAT(frame.pixel(0, 0), ColorNear(kGreen, 0));
+    EXPECT_THAT(frame.pixel(767, 1023), ColorNear(kGreen, 0));
+}
+
 TEST_F(RenderTarget, SizesBelowOneAreRaisedToOne) {
     target = renderer->createTarget(0, -3);
     EXPECT_EQ(target->width(), 1);

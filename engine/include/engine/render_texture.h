@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/image.h"
@@ -29,7 +30,15 @@ class RenderTexture {
     void draw(const Node& node);
     void end();
 
-    /// The pixels, upright (first row = top), straight alpha.
+    /// Keeps what `node` draws now, with its own transform, to draw it into the target a band
+    /// of rows at a time, one band a call of drawNextBand(): the picture is that of this
+    /// moment, while the rasterizer's work for it is spread over `bands` frames. Replaces what
+    /// an earlier call kept and has not drawn yet.
+    void drawInBands(const Node& node, int bands, Color4B clear = {0, 0, 0, 0});
+    /// Draws the next kept band; true once every band is drawn (at once when none is kept).
+    bool drawNextBand();
+
+    /// The pixels, upright (first row = top), straight alpha. Bands still kept are drawn first.
     Image readImage();
     /// The same, made when called, on any thread: the drawing thread only copies the drawn
     /// part out of GL, and the turn upright and to straight alpha is left to the caller's thread.
@@ -41,6 +50,10 @@ class RenderTexture {
     Renderer& renderer_;
     std::unique_ptr<RenderTargetSurface> target_;
     bool drawing_ = false;
+    std::vector<Quad> bandQuads_;
+    Color4B bandClear_;
+    int bands_ = 0;
+    int nextBand_ = 0;
 };
 
 }  // namespace engine

@@ -84,6 +84,14 @@ class Renderer {
     /// Redirects drawing into `target`, whose drawing coordinates are its pixels (origin
     /// bottom-left), cleared to `clear`. Used between frames, never inside one.
     virtual void beginTarget(RenderTargetSurface& target, Color4B clear) = 0;
+    /// As beginTarget, but the pass clears and draws only the target's rows from `firstRow` to
+    /// before `endRow` (counted from the bottom), leaving the others as they are: a picture drawn
+    /// a band at a time spreads the rasterizer's work over several frames. A renderer that
+    /// cannot clip draws the whole target, which gives the same picture once every band is drawn.
+    virtual void beginTargetRows(RenderTargetSurface& target, Color4B clear,
+                                 [[maybe_unused]] int firstRow, [[maybe_unused]] int endRow) {
+        beginTarget(target, clear);
+    }
     virtual void endTarget() = 0;
     /// The target's pixels, upright (first row = top), straight alpha.
     virtual Image readTarget(const RenderTargetSurface& target) = 0;

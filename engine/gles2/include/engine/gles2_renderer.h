@@ -39,6 +39,8 @@ class Gles2Renderer final : public Renderer {
     /// Sizes are raised to 1 and lowered to the device's largest texture, with a log line.
     std::unique_ptr<RenderTargetSurface> createTarget(int width, int height) override;
     void beginTarget(RenderTargetSurface& target, Color4B clear) override;
+    void beginTargetRows(RenderTargetSurface& target, Color4B clear, int firstRow,
+                         int endRow) override;
     /// Flushes the pass; its pixels stay in GL until the target is first read, so that the
     /// rasterizer can draw them meanwhile.
     void endTarget() override;
