@@ -37,19 +37,18 @@ endif()
 add_library(tinselfit_rapidxml INTERFACE)
 target_include_directories(tinselfit_rapidxml SYSTEM INTERFACE ${TINSELFIT_HEADER_ONLY_DIR})
 
-tinselfit_find_header_only(TINSELFIT_STB_DIR stb stb_image.h stb_image_write.h)
+# The GLES2 renderer packs its atlas pages with stb's rectangle packer, on every platform.
+tinselfit_find_header_only(TINSELFIT_STB_DIR stb stb_image.h stb_image_write.h stb_rect_pack.h)
+if(NOT TINSELFIT_STB_DIR)
+    message(FATAL_ERROR "stb's headers not found: on Debian, libstb-dev; or give their "
+                        "folder as -DTINSELFIT_STB_DIR=")
+endif()
 if(TINSELFIT_DESKTOP)
     # The desktop's contact sheet draws its labels and shrinks its thumbnails with stb.
-    if(NOT TINSELFIT_STB_DIR)
-        message(FATAL_ERROR "stb's headers not found: on Debian, libstb-dev; or give their "
-                            "folder as -DTINSELFIT_STB_DIR=")
-    endif()
     tinselfit_find_header_only(TINSELFIT_STB_DIR stb stb_easy_font.h stb_image_resize.h)
 endif()
-if(TINSELFIT_STB_DIR)
-    add_library(tinselfit_stb INTERFACE)
-    target_include_directories(tinselfit_stb SYSTEM INTERFACE ${TINSELFIT_HEADER_ONLY_DIR})
-endif()
+add_library(tinselfit_stb INTERFACE)
+target_include_directories(tinselfit_stb SYSTEM INTERFACE ${TINSELFIT_HEADER_ONLY_DIR})
 
 # Pictures are decoded by libpng or by stb. Unset, libpng where it is found and stb otherwise
 # (an NDK ships no libpng); the web build has stb only. Pictures are written and particle

@@ -40,17 +40,20 @@ std::array<int, 4> regionCovering(const std::vector<SpriteVertex>& drawn, int wi
 }
 
 /// What a target holds before its first pass: transparent pixels.
-std::shared_ptr<const KeptPixels> keptOfNoPass(int width, int height) {
-    auto kept = std::make_shared<KeptPixels>();
-    kept->width = width;
-    kept->height = height;
-    return kept;
+std::shared_ptr<const ReadBackPixels> readBackOfNoPass(int width, int height) {
+    auto readBack = std::make_shared<ReadBackPixels>();
+    readBack->width = width;
+    readBack->height = height;
+    return readBack;
 }
 
 }  // namespace
 
 Gles2RenderTarget::Gles2RenderTarget(std::shared_ptr<DeviceState> state, int width, int height)
-    : state_(std::move(state)), width_(width), height_(height), kept_(keptOfNoPass(width, height)) {
+    : state_(std::move(state)),
+      width_(width),
+      height_(height),
+      readBack_(readBackOfNoPass(width, height)) {
     state_->liveTargets.push_back(this);
 }
 
@@ -83,21 +86,22 @@ bool Gles2RenderTarget::readPendingPass(GlStateCache& cache) const {
     if (!state_->owns(generation_)) {
         return false;
     }
-    auto kept = std::make_shared<KeptPixels>();
-    kept->width = width_;
-    kept->height = height_;
-    kept->clear = clear_;
-    kept->x = pendingRegion_[0];
-    kept->y = pendingRegion_[1];
-    kept->keptWidth = pendingRegion_[2];
-    kept->keptHeight = pendingRegion_[3];
-    kept->pixels.resize(static_cast<std::size_t>(kept->keptWidth) * kept->keptHeight * 4);
-    if (!kept->pixels.empty()) {
+    auto readBack = std::make_shared<ReadBackPixels>();
+    readBack->width = width_;
+    readBack->height = height_;
+    readBack->clear = clear_;
+    readBack->x = pendingRegion_[0];
+    readBack->y = pendingRegion_[1];
+    readBack->copiedWidth = pendingRegion_[2];
+    readBack->copiedHeight = pendingRegion_[3];
+    readBack->pixels.resize(static_cast<std::size_t>(readBack->copiedWidth) *
+                            readBack->copiedHeight * 4);
+    if (!readBack->pixels.empty()) {
         cache.bindFramebuffer(framebuffer_);
-        glReadPixels(kept->x, kept->y, kept->keptWidth, kept->keptHeight, GL_RGBA, GL_UNSIGNED_BYTE,
-                     kept->pixels.data());
+        glReadPixels(readBack->x, readBack->y, readBack->copiedWidth, readBack->copiedHeight,
+                     GL_RGBA, GL_UNSIGNED_BYTE, readBack->pixels.data());
     }
-    kept_ = std::move(kept);
+    readBack_ = std::move(readBack);
     pending_ = false;
     drawn_ = true;
     return true;
@@ -115,7 +119,7 @@ void Gles2RenderTarget::createDeviceObjects(GlStateCache& cache) {
     // A target not drawn into yet needs no pixels sent: every pass clears it first, and what it
     // reads back until then is transparent.
     const std::vector<std::uint8_t> restored =
-        drawn_ ? kept_->allPixels() : std::vector<std::uint8_t>{};
+        drawn_ ? readBack_->allPixels() : std::vector<std::uint8_t>{};
     texture_ = createClampedTexture(cache, width_, height_, drawn_ ? restored.data() : nullptr);
     glGenFramebuffers(1, &framebuffer_);
     cache.bindFramebuffer(framebuffer_);

@@ -12,8 +12,8 @@
 #include "engine/image.h"
 #include "engine/renderer.h"
 #include "gl_state_cache.h"
-#include "kept_pixels.h"
 #include "quad_batch.h"
+#include "read_back_pixels.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ class Gles2RenderTarget final : public RenderTargetSurface {
     GLuint framebuffer() const { return framebuffer_; }
     /// False when the device would not render into it (logged).
     bool complete() const { return complete_; }
-    /// Makes the GL objects in the current context from the kept pixels (also after the
+    /// Makes the GL objects in the current context from the read-back pixels (also after the
     /// context was replaced). Leaves the target's framebuffer bound.
     void createDeviceObjects(GlStateCache& cache);
     /// Queues its GL names for deletion now (the renderer is going); it draws nothing after.
@@ -52,10 +52,10 @@ class Gles2RenderTarget final : public RenderTargetSurface {
     /// context that held them is gone. Binds the target's framebuffer.
     bool readPendingPass(GlStateCache& cache) const;
     /// What the last pass read left, upright (first row = top), straight alpha.
-    Image uprightImage() const { return kept_->uprightImage(); }
+    Image uprightImage() const { return readBack_->uprightImage(); }
     /// The same, made when called, on any thread.
     std::function<Image()> uprightImageLater() const {
-        return [kept = kept_] { return kept->uprightImage(); };
+        return [readBack = readBack_] { return readBack->uprightImage(); };
     }
 
   private:
@@ -66,7 +66,7 @@ class Gles2RenderTarget final : public RenderTargetSurface {
     GLuint texture_ = 0;
     GLuint framebuffer_ = 0;
     bool complete_ = false;
-    /// Whether a pass has been read, so that the kept pixels are what GL held.
+    /// Whether a pass has been read, so that the read-back pixels are what GL held.
     mutable bool drawn_ = false;
     Color4B clear_{0, 0, 0, 0};
     /// The ended pass whose pixels are still only in GL: x, y, width, height.
@@ -74,7 +74,7 @@ class Gles2RenderTarget final : public RenderTargetSurface {
     std::array<int, 4> pendingRegion_{};
     /// Replaced whole by each read, so that a picture still being made from the last one on
     /// another thread keeps its own.
-    mutable std::shared_ptr<const KeptPixels> kept_;
+    mutable std::shared_ptr<const ReadBackPixels> readBack_;
 };
 
 }  // namespace engine

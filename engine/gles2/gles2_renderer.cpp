@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <type_traits>
-#include <unordered_set>
 #include <vector>
 
 #include "device_state.h"
@@ -17,6 +16,7 @@
 #include "engine/picture_pool.h"
 #include "gl_state_cache.h"
 #include "gles2_render_target.h"
+#include "pass_pictures.h"
 #include "premultiplied_pixels.h"
 #include "quad_batch.h"
 #include "sprite_program.h"
@@ -105,10 +105,7 @@ struct Gles2Renderer::Impl {
     Gles2RenderTarget* passTarget = nullptr;
     /// The drawing coordinates' extent of the pass.
     Size passArea;
-    /// The pass's pictures, kept for their room.
-    std::vector<Picture> used;
-    std::unordered_set<Picture> drawnSet;
-    std::unordered_set<Picture> usedSet;
+    PassPictures passPictures;
     bool lossReported = false;
 
     /// Shaders and buffers in the current context.
@@ -222,68 +219,12 @@ struct Gles2Renderer::Impl {
         passTarget = nullptr;
     }
 
-    /// The pass's pictures in drawing order and, right after each, the frames that a live
-    /// animation prefetched with it: an animation's frames go up with the frame that first
-    /// shows the animation, beside its first picture, so that no later frame pays for them,
-    /// while pictures that nothing shows yet (a parked sprite's) take no memory.
-    void collectUsed(PicturePool& pool) {
-        used.clear();
-        drawnSet.clear();
-        usedSet.clear();
-        const auto use = [this](Picture picture) {
-            if (usedSet.insert(picture).second) {
-                used.push_back(picture);
-            }
-        };
-        for (const QuadRun& run : batch.runs()) {
-            if (!drawnSet.insert(run.picture).second) {
-                continue;
-            }
-            use(run.picture);
-            if (const std::vector<Picture>* frames = pool.prefetchedWith(run.picture)) {
-                for (const Picture frame : *frames) {
-                    use(frame);
-                }
-            }
-        }
-    }
-
-    /// Reserves places for the used pictures not on the device yet side by side, in their
-    /// order, and prefetches them all on the workers before the first upload waits for one.
-    void prepareUsed(PicturePool& pool) {
-        devicePictures.reservePlaces(used, pool);
-        for (const Picture picture : used) {
-            if (devicePictures.needsUpload(picture)) {
-                pool.prefetch(picture);
-            }
-        }
-    }
-
     void drawBatch() {
         if (!program.valid() || pictures == nullptr) {
             return;
         }
-        PicturePool& pool = *pictures;
-        collectUsed(pool);
-        prepareUsed(pool);
-        // Every picture's texture first (uploading any new one), with its runs' texture
-        // coordinates moved onto its place in an atlas page.
-        std::vector<GLuint> names;
-        names.reserve(batch.runs().size());
-        for (const QuadRun& run : batch.runs()) {
-            const DeviceTexture& device = devicePictures.textureFor(run.picture, pool, cache);
-            if (device.page) {
-                batch.mapRunInto(run, device.u0, device.v0, device.u1, device.v1);
-            }
-            names.push_back(device.name);
-        }
-        // After the frame's own pictures, before its draws read the pages.
-        for (const Picture picture : used) {
-            if (devicePictures.needsUpload(picture)) {
-                devicePictures.textureFor(picture, pool, cache);
-            }
-            pool.use(picture);
-        }
+        const std::vector<GLuint>& names =
+            passPictures.upload(batch, *pictures, devicePictures, cache);
         if (batch.vertices().empty()) {
             return;
         }

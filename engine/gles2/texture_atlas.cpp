@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <stb_rect_pack.h>
+
 #include "device_texture.h"
 #include "premultiplied_pixels.h"
 
@@ -14,9 +16,10 @@ constexpr GLint kPageSide = 2048;
 /// A picture with its border may take up to this share of a page's side.
 constexpr int kLargestShareOfSide = 2;
 constexpr int kBorder = 1;
-/// The upload rows are kept between uploads up to this size, sparing the allocation and the
-/// fresh memory's page faults at each picture; a larger picture's are let go after it.
-constexpr std::size_t kKeptUploadBytes = std::size_t{1} << 20;
+/// The upload rows are reused from one upload to the next up to this size, sparing the
+/// allocation and the fresh memory's page faults at each picture; a larger picture's are freed
+/// after it.
+constexpr std::size_t kReusedUploadBytes = std::size_t{1} << 20;
 
 int pageSideFor(GLint maxTextureSize) {
     return std::min(kPageSide, maxTextureSize);
@@ -49,61 +52,35 @@ std::shared_ptr<AtlasPage> newPage(const std::shared_ptr<DeviceState>& state, in
 
 }  // namespace
 
-Skyline::Skyline(int areaWidth, int areaHeight)
-    : width_(areaWidth), height_(areaHeight), runs_{{0, areaWidth, 0}} {}
-
-int Skyline::restingHeight(std::size_t first, int blockWidth) const {
-    int y = 0;
-    for (std::size_t i = first; i < runs_.size() && runs_[i].x < runs_[first].x + blockWidth; ++i) {
-        y = std::max(y, runs_[i].y);
+struct Skyline::Packer {
+    Packer(int width, int height) : nodes(static_cast<std::size_t>(std::max(width, 1))) {
+        // A node a column: the packer never runs out of them.
+        stbrp_init_target(&context, width, height, nodes.data(), static_cast<int>(nodes.size()));
     }
-    return y;
-}
+    stbrp_context context{};
+    std::vector<stbrp_node> nodes;
+};
+
+Skyline::Skyline(int areaWidth, int areaHeight)
+    : packer_(std::make_unique<Packer>(areaWidth, areaHeight)) {}
+
+Skyline::~Skyline() = default;
+Skyline::Skyline(Skyline&& other) noexcept = default;
+Skyline& Skyline::operator=(Skyline&& other) noexcept = default;
 
 std::optional<std::pair<int, int>> Skyline::place(int blockWidth, int blockHeight) {
-    std::optional<std::pair<int, int>> best;
-    for (std::size_t i = 0; i < runs_.size() && runs_[i].x + blockWidth <= width_; ++i) {
-        const int y = restingHeight(i, blockWidth);
-        if (y + blockHeight <= height_ && (!best || y < best->second)) {
-            best = std::pair{runs_[i].x, y};
-        }
+    stbrp_rect block{};
+    block.w = blockWidth;
+    block.h = blockHeight;
+    if (stbrp_pack_rects(&packer_->context, &block, 1) == 0) {
+        return std::nullopt;
     }
-    if (best) {
-        raise(best->first, blockWidth, best->second + blockHeight);
-        usedHeight_ = std::max(usedHeight_, best->second + blockHeight);
-    }
-    return best;
+    usedHeight_ = std::max(usedHeight_, block.y + blockHeight);
+    return std::pair{block.x, block.y};
 }
 
-void Skyline::raise(int x, int blockWidth, int top) {
-    const int end = x + blockWidth;
-    std::vector<Run> raised;
-    raised.reserve(runs_.size() + 2);
-    for (const Run& run : runs_) {
-        const int runEnd = run.x + run.width;
-        if (runEnd <= x || run.x >= end) {
-            raised.push_back(run);
-            continue;
-        }
-        if (run.x < x) {
-            raised.push_back({run.x, x - run.x, run.y});
-        }
-        if (run.x <= x) {
-            raised.push_back({x, blockWidth, top});
-        }
-        if (runEnd > end) {
-            raised.push_back({end, runEnd - end, run.y});
-        }
-    }
-    // Neighbouring runs at one height become one, so that the skyline stays short.
-    runs_.clear();
-    for (const Run& run : raised) {
-        if (!runs_.empty() && runs_.back().y == run.y) {
-            runs_.back().width += run.width;
-        } else {
-            runs_.push_back(run);
-        }
-    }
+void Skyline::limitHeight(int areaHeight) {
+    packer_->context.height = areaHeight;
 }
 
 AtlasPage::AtlasPage(std::shared_ptr<DeviceState> owner, GLuint textureName, int pageWidth,
@@ -171,7 +148,7 @@ std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<Dev
         const std::shared_ptr<AtlasPage> page = newPage(state, side, height);
         // The room left below its top takes later pictures that fit there.
         layout.room.limitHeight(height);
-        page->room = layout.room;
+        page->room = std::move(layout.room);
         state->openAtlasPage = page;
         for (std::size_t k = 0; k < layout.pictures.size(); ++k) {
             places[layout.pictures[k]] =
@@ -197,7 +174,7 @@ bool fillAtlasPlace(const std::shared_ptr<DeviceState>& state, GlStateCache& cac
     cache.bindTexture(place.page->name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, width + 2 * kBorder, height + 2 * kBorder,
                     GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    if (rows.capacity() > kKeptUploadBytes) {
+    if (rows.capacity() > kReusedUploadBytes) {
         std::vector<std::uint8_t>().swap(rows);
     }
     return true;

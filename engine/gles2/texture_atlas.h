@@ -14,13 +14,16 @@
 
 namespace engine {
 
-/// Packs blocks within `width` x `height` along a skyline: each block goes where its top is
-/// lowest, leftmost among equals, resting on the blocks below it. Blocks of mixed heights then
-/// leave far less empty room than on shelves, while blocks placed one after another still lie
-/// near each other.
+/// Packs blocks within `width` x `height` along a skyline, one at a time as they come (stb's
+/// rectangle packer, bottom-left rule): each block goes where its bottom is lowest, leftmost
+/// among equals, resting on the blocks below it. Blocks of mixed heights then leave far less
+/// empty room than on shelves, while blocks placed one after another still lie near each other.
 class Skyline {
   public:
     Skyline(int areaWidth, int areaHeight);
+    ~Skyline();
+    Skyline(Skyline&& other) noexcept;
+    Skyline& operator=(Skyline&& other) noexcept;
 
     /// The bottom-left corner of room for `blockWidth` x `blockHeight`, or nothing when there
     /// is none.
@@ -28,24 +31,13 @@ class Skyline {
     /// The height up to which blocks have been placed.
     int usedHeight() const { return usedHeight_; }
     /// Keeps later blocks below `areaHeight`.
-    void limitHeight(int areaHeight) { height_ = areaHeight; }
+    void limitHeight(int areaHeight);
 
   private:
-    /// A run of the skyline: from `x`, `width` wide, everything below `y` taken.
-    struct Run {
-        int x;
-        int width;
-        int y;
-    };
-
-    /// The lowest `y` at which a block `blockWidth` wide starting at run `first` rests.
-    int restingHeight(std::size_t first, int blockWidth) const;
-    void raise(int x, int blockWidth, int top);
-
-    int width_;
-    int height_;
+    /// stb's packer and the skyline's nodes it points into, kept in one place.
+    struct Packer;
+    std::unique_ptr<Packer> packer_;
     int usedHeight_ = 0;
-    std::vector<Run> runs_;
 };
 
 /// One large texture into which small pictures are packed, so that the many small pictures of

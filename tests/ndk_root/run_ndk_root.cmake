@@ -10,7 +10,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/../run_or_fail.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 set(root ${WORK_DIR}/root)
 run(bash ${CMAKE_CURRENT_LIST_DIR}/make_ndk_root ${root})
-file(COPY ${STB_DIR}/stb_image.h ${STB_DIR}/stb_image_write.h DESTINATION ${root}/usr/include/stb)
+file(COPY ${STB_DIR}/stb_image.h ${STB_DIR}/stb_image_write.h ${STB_DIR}/stb_rect_pack.h
+     DESTINATION ${root}/usr/include/stb)
 file(COPY ${RAPIDXML_DIR}/rapidxml.hpp DESTINATION ${WORK_DIR}/rapidxml)
 
 set(toolchain ${WORK_DIR}/ndk-like.cmake)

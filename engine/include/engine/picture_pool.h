@@ -111,7 +111,7 @@ class PicturePool {
     const std::vector<Picture>* prefetchedWith(Picture picture) const;
 
     /// The renderer has its own copy of `picture`, on the page `page` (0: a texture of its own,
-    /// evicted alone): a picture that can be read again lets go of its decoded pixels.
+    /// evicted alone): a picture that can be read again drops its decoded pixels.
     void uploaded(Picture picture, std::uint64_t page);
     /// A frame uses `picture` now: its resident copy and its page's stay.
     void use(Picture picture);

@@ -1,4 +1,4 @@
-#include "kept_pixels.h"
+#include "read_back_pixels.h"
 
 #include <cstring>
 
@@ -26,33 +26,33 @@ Color4B clearAsReadBack(Color4B clear) {
 
 }  // namespace
 
-Image KeptPixels::uprightImage() const {
+Image ReadBackPixels::uprightImage() const {
     Image image(width, height);
     // A new image is transparent already.
     if (const Color4B background = clearAsReadBack(clear); background != Color4B{0, 0, 0, 0}) {
         fill(image.rgba.data(), image.rgba.size() / 4, background);
     }
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const std::size_t keptRowBytes = static_cast<std::size_t>(keptWidth) * 4;
-    for (int row = 0; row < keptHeight; ++row) {
+    const std::size_t copiedRowBytes = static_cast<std::size_t>(copiedWidth) * 4;
+    for (int row = 0; row < copiedHeight; ++row) {
         const int upright = height - 1 - (y + row);
-        unpremultiplyRow(pixels.data() + static_cast<std::size_t>(row) * keptRowBytes,
+        unpremultiplyRow(pixels.data() + static_cast<std::size_t>(row) * copiedRowBytes,
                          image.rgba.data() + static_cast<std::size_t>(upright) * rowBytes +
                              static_cast<std::size_t>(x) * 4,
-                         keptWidth);
+                         copiedWidth);
     }
     return image;
 }
 
-std::vector<std::uint8_t> KeptPixels::allPixels() const {
+std::vector<std::uint8_t> ReadBackPixels::allPixels() const {
     std::vector<std::uint8_t> all(static_cast<std::size_t>(width) * height * 4);
     fill(all.data(), all.size() / 4, premultiply(clear));
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const std::size_t keptRowBytes = static_cast<std::size_t>(keptWidth) * 4;
-    for (int row = 0; row < keptHeight; ++row) {
+    const std::size_t copiedRowBytes = static_cast<std::size_t>(copiedWidth) * 4;
+    for (int row = 0; row < copiedHeight; ++row) {
         std::memcpy(all.data() + static_cast<std::size_t>(y + row) * rowBytes +
                         static_cast<std::size_t>(x) * 4,
-                    pixels.data() + static_cast<std::size_t>(row) * keptRowBytes, keptRowBytes);
+                    pixels.data() + static_cast<std::size_t>(row) * copiedRowBytes, copiedRowBytes);
     }
     return all;
 }
