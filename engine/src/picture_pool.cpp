@@ -250,7 +250,6 @@ std::shared_ptr<const std::vector<Picture>> PicturePool::prefetch(std::vector<Pi
     for (const Picture frame : *group) {
         if (Slot* slot = find(frame)) {
             slot->prefetchedWith = group;
-            prefetch(frame);
         }
     }
     if (Slot* slot = find(shown)) {

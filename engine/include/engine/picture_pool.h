@@ -103,8 +103,10 @@ class PicturePool {
     /// Starts decoding, on a worker, a picture that holds neither its pixels nor a pending
     /// decode, so that pictures about to be drawn together decode side by side.
     void prefetch(Picture picture);
-    /// An animation that starts: its frames are decoded ahead, and a frame that draws `shown`
-    /// or one of them uploads and keeps them all, for as long as the returned group lives.
+    /// An animation that starts: the first frame that draws `shown` or one of the frames
+    /// prefetches and uploads them all, and frames that draw one keep them all resident, for as
+    /// long as the returned group lives. Nothing is decoded before then, so that an animation
+    /// on a sprite out of sight takes no memory.
     std::shared_ptr<const std::vector<Picture>> prefetch(std::vector<Picture> frames,
                                                          Picture shown);
     /// The frames prefetched with `picture` by a live animation, or null.
