@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "background_priority.h"
 #include "engine/log.h"
 #include "slow_workers.h"
 #include "threads_available.h"
@@ -104,7 +103,6 @@ class PictureWriter {
     }
 
     void work() {
-        runInTheBackground();
         while (true) {
             std::packaged_task<bool()> task;
             {
