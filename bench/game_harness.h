@@ -15,13 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/desktop_session.h"
+#include "desktop/memory_policy.h"
 #include "engine/director.h"
 #include "engine/egl_headless_context.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/recording_audio.h"
-#include "game_session.h"
-#include "memory_policy.h"
 #include "scenes/scene_table.h"
 
 namespace bench {
@@ -65,9 +65,7 @@ struct Game {
         }
     }
     void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
-    static desktop::ViewPoint view(float x, float y) {
-        return {x, static_cast<float>(kHeight) - y};
-    }
+    static script::ViewPoint view(float x, float y) { return {x, static_cast<float>(kHeight) - y}; }
     void tap(float x, float y) {
         session.touchDown(view(x, y));
         session.frame();
@@ -120,7 +118,7 @@ struct Game {
         engine::EglHeadlessContext::create(kWidth, kHeight);
     engine::RecordingAudioBackend audio;
     std::shared_ptr<const engine::ResourceSource> resourceSource;
-    desktop::GameSession session{
+    desktop::DesktopSession session{
         *context, audio, {TINSELFIT_RESOURCES_DIR, data, data, {}, resourceSource}};
 };
 

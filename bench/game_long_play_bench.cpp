@@ -26,13 +26,13 @@
 #include "engine/image.h"
 #include "engine/quad_keeper.h"
 #include "engine/scene.h"
-#include "game_controls.h"
 #include "game_harness.h"
 #include "long_play_reads.h"
 #include "quad_floor.h"
-#include "script_parser.h"
-#include "script_player.h"
-#include "text_file.h"
+#include "script/controls.h"
+#include "script/parser.h"
+#include "script/player.h"
+#include "script/text_file.h"
 
 namespace {
 
@@ -122,21 +122,21 @@ Busiest compareWithFloor(Game& g, const std::vector<engine::Quad>& quads) {
 }
 
 /// The game's controls as the script player drives them, each step timed and looked at.
-class MeasuredPlay final : public desktop::GameControls {
+class MeasuredPlay final : public script::GameControls {
   public:
     MeasuredPlay(Game& game, bench::RecordedReads& reads, Tour& tour)
         : game_(game), reads_(reads), tour_(tour) {}
 
-    desktop::SurfaceSize surfaceSize() const override { return game_.session.surfaceSize(); }
-    void touchDown(desktop::ViewPoint at) override {
+    script::SurfaceSize surfaceSize() const override { return game_.session.surfaceSize(); }
+    void touchDown(script::ViewPoint at) override {
         input();
         game_.session.touchDown(at);
     }
-    void touchMove(desktop::ViewPoint at) override {
+    void touchMove(script::ViewPoint at) override {
         input();
         game_.session.touchMove(at);
     }
-    void touchUp(desktop::ViewPoint at) override {
+    void touchUp(script::ViewPoint at) override {
         input();
         share_ = isShareButton(at);
         game_.session.touchUp(at);
@@ -157,7 +157,7 @@ class MeasuredPlay final : public desktop::GameControls {
         input();
         game_.session.surfaceLost();
     }
-    void hostCall(desktop::HostMethod method, const std::string& text) override {
+    void hostCall(script::HostMethod method, const std::string& text) override {
         input();
         game_.session.hostCall(method, text);
     }
@@ -186,9 +186,9 @@ class MeasuredPlay final : public desktop::GameControls {
         }
     }
 
-    bool isShareButton(desktop::ViewPoint at) const {
+    bool isShareButton(script::ViewPoint at) const {
         const engine::Scene* scene = engine::Engine::current().director().runningScene();
-        const desktop::ViewPoint share = Game::view(290, 870);
+        const script::ViewPoint share = Game::view(290, 870);
         return scene != nullptr && scene->name() == "HelloWorld" && at.x == share.x &&
                at.y == share.y;
     }
@@ -280,7 +280,7 @@ class MeasuredPlay final : public desktop::GameControls {
 
 std::string fragment(const std::string& path, std::string& failure) {
     std::string why;
-    const std::optional<std::string> text = desktop::readTextFile(path, why);
+    const std::optional<std::string> text = script::readTextFile(path, why);
     if (!text && failure.empty()) {
         failure = why;
     }
@@ -303,11 +303,11 @@ std::string playRound(bool first, MeasuredPlay& play) {
     if (!failure.empty()) {
         return failure;
     }
-    const desktop::ParsedScript parsed = desktop::parseScript(text, "long-play.script");
+    const script::ParsedScript parsed = script::parseScript(text, "long-play.script");
     if (parsed.error) {
         return parsed.error->text();
     }
-    return desktop::playScript(parsed.script, play);
+    return script::playScript(parsed.script, play);
 }
 
 std::shared_ptr<bench::RecordedReads> recordedReads() {

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "desktop/desktop_session.h"
 #include "engine/egl_headless_context.h"
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/recording_audio.h"
-#include "game_session.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void drawSplashInRawGl() {
 double launchToFirstFrame(const std::string& data) {
     const auto context = engine::EglHeadlessContext::create(kWidth, kHeight);
     engine::RecordingAudioBackend audio(nullptr, engine::RecordingAudioBackend::Keeping::Nothing);
-    desktop::GameSession session(*context, audio, {TINSELFIT_RESOURCES_DIR, data, data, {}});
+    desktop::DesktopSession session(*context, audio, {TINSELFIT_RESOURCES_DIR, data, data, {}});
     return timed([&] {
         session.start();
         session.frame();

@@ -2,9 +2,6 @@
 
 #include <string_view>
 
-#include "app/entry_points.h"
-#include "engine/engine.h"
-#include "engine/key_value_store.h"
 #include "engine/log.h"
 #include "shell/host_methods.h"
 
@@ -49,19 +46,6 @@ bool DesktopHost::callStatic(const std::string& className, const std::string& me
 
 void DesktopMessageBox::show(const std::string& title, const std::string& message) {
     engine::logf(engine::LogLevel::Info, "MessageBox", "%s | %s", title.c_str(), message.c_str());
-}
-
-void writeStoreBoolAsHost(const std::string& key, bool value) {
-    callOnDrawingThread([key, value] {
-        engine::Engine* game = engine::Engine::currentOrNull();
-        if (game == nullptr) {
-            engine::logf(engine::LogLevel::Warn, "Host",
-                         "store %s: the game has not started; ignored", key.c_str());
-            return;
-        }
-        game->store().setBool(key, value);
-        game->store().flush();
-    });
 }
 
 }  // namespace tinselfit

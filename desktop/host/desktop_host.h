@@ -32,9 +32,4 @@ class DesktopMessageBox final : public engine::MessageBox {
     void show(const std::string& title, const std::string& message) override;
 };
 
-/// Writes a bool into the game's store and flushes it, as the host does through the store it
-/// shares with the game (for example "Ad_Gravity_Bottom"). Runs on the drawing thread, at once
-/// when called there; before the first nativeInit it waits for the launch.
-void writeStoreBoolAsHost(const std::string& key, bool value);
-
 }  // namespace tinselfit

@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "contact_sheet.h"
-#include "demo_script.h"
+#include "desktop/headless_run.h"
 #include "engine/image.h"
 #include "file_log_sink.h"
-#include "headless_run.h"
-#include "script_parser.h"
+#include "script/demo.h"
+#include "script/parser.h"
 
 namespace desktop {
 namespace {
@@ -41,7 +41,8 @@ RunOutcome runDemo(const Options& options, RunFolders folders) {
         return RunOutcome::failure("cannot make the demo's folder " + folders.shots + ": " +
                                    error.message());
     }
-    const ParsedScript parsed = parseScript(demoScriptText(), kDemoScriptName);
+    const script::ParsedScript parsed =
+        script::parseScript(script::demoScriptText(), script::kDemoScriptName);
     if (parsed.error) {
         return RunOutcome::malformedScript(parsed.error->text());
     }
@@ -59,7 +60,7 @@ RunOutcome runDemo(const Options& options, RunFolders folders) {
     std::printf("Playing the demo without a window...\n");
     std::fflush(stdout);
     const HeadlessRun run =
-        playHeadless(parsed.script, options.size.value_or(SurfaceSize{}), folders);
+        playHeadless(parsed.script, options.size.value_or(script::SurfaceSize{}), folders);
     if (run.outcome.status != kExitDone) {
         return run.outcome;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game_session.h"
+#include "desktop/desktop_session.h"
+#include "desktop/run_outcome.h"
 #include "options.h"
-#include "run_outcome.h"
 
 namespace desktop {
 

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
-#include "script.h"
+#include "script/script.h"
 
 namespace desktop {
 
 FramePacer::FramePacer()
-    : ticksPerStep_(std::max<std::uint64_t>(1, SDL_GetPerformanceFrequency() / kFramesPerSecond)),
+    : ticksPerStep_(
+          std::max<std::uint64_t>(1, SDL_GetPerformanceFrequency() / script::kFramesPerSecond)),
       nextStep_(SDL_GetPerformanceCounter()) {}
 
 int FramePacer::waitForSteps() {

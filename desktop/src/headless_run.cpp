@@ -1,4 +1,4 @@
-#include "headless_run.h"
+#include "desktop/headless_run.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,7 +6,7 @@
 
 #include "engine/egl_headless_context.h"
 #include "engine/recording_audio.h"
-#include "script_player.h"
+#include "script/player.h"
 
 namespace desktop {
 
@@ -32,7 +32,8 @@ std::string writeFrameTimes(const std::vector<double>& milliseconds, const std::
 
 }  // namespace
 
-HeadlessRun playHeadless(const Script& script, SurfaceSize surface, const RunFolders& folders) {
+HeadlessRun playHeadless(const script::Script& script, script::SurfaceSize surface,
+                         const RunFolders& folders) {
     HeadlessRun run;
     // A pbuffer is a surface like the window's: llvmpipe rounds some blended pixels of a
     // framebuffer object's texture apart from it by 1/255, and a replay must show what the
@@ -49,12 +50,12 @@ HeadlessRun playHeadless(const Script& script, SurfaceSize surface, const RunFol
     engine::RecordingAudioBackend audio(engine::logAudioCommand,
                                         engine::RecordingAudioBackend::Keeping::Nothing,
                                         engine::RecordingAudioBackend::Checking::SoundFiles);
-    GameSession session(*context, audio, folders, [&context] { context->lose(); });
+    DesktopSession session(*context, audio, folders, [&context] { context->lose(); });
     session.start();
     if (!folders.frameTimes.empty()) {
         session.timeFrames();
     }
-    std::string failure = playScript(script, session);
+    std::string failure = script::playScript(script, session);
     if (failure.empty() && !folders.frameTimes.empty()) {
         failure = writeFrameTimes(session.frameMilliseconds(), folders.frameTimes);
     }

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "demo_run.h"
+#include "desktop/headless_run.h"
+#include "desktop/memory_policy.h"
+#include "desktop/run_outcome.h"
 #include "file_log_sink.h"
 #include "folders.h"
-#include "headless_run.h"
-#include "memory_policy.h"
 #include "options.h"
-#include "run_outcome.h"
-#include "script_parser.h"
-#include "text_file.h"
+#include "script/parser.h"
+#include "script/text_file.h"
 #include "window_run.h"
 
 namespace desktop {
@@ -30,11 +30,11 @@ RunFolders resolveFolders(const Options& options) {
 
 RunOutcome runScriptFile(const Options& options, RunFolders folders) {
     std::string why;
-    const std::optional<std::string> text = readTextFile(options.scriptFile, why);
+    const std::optional<std::string> text = script::readTextFile(options.scriptFile, why);
     if (!text) {
         return RunOutcome::failure(why);
     }
-    const ParsedScript parsed = parseScript(*text, options.scriptFile);
+    const script::ParsedScript parsed = script::parseScript(*text, options.scriptFile);
     if (parsed.error) {
         return RunOutcome::malformedScript(parsed.error->text());
     }
@@ -48,7 +48,8 @@ RunOutcome runScriptFile(const Options& options, RunFolders folders) {
     if (folders.shots.empty()) {
         folders.shots = (std::filesystem::path(folders.data) / "shots").string();
     }
-    return playHeadless(parsed.script, options.size.value_or(SurfaceSize{}), folders).outcome;
+    return playHeadless(parsed.script, options.size.value_or(script::SurfaceSize{}), folders)
+        .outcome;
 }
 
 RunOutcome run(const Options& options) {

@@ -1,4 +1,4 @@
-#include "memory_policy.h"
+#include "desktop/memory_policy.h"
 
 #include <malloc.h>
 

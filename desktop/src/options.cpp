@@ -25,7 +25,7 @@ std::optional<int> dimension(const std::string& text) {
     return value;
 }
 
-std::optional<SurfaceSize> surfaceSize(const std::string& text) {
+std::optional<script::SurfaceSize> surfaceSize(const std::string& text) {
     const std::size_t x = text.find('x');
     if (x == std::string::npos) {
         return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<SurfaceSize> surfaceSize(const std::string& text) {
     if (!width || !height) {
         return std::nullopt;
     }
-    return SurfaceSize{*width, *height};
+    return script::SurfaceSize{*width, *height};
 }
 
 using ValueSetter = std::function<std::string(Options&, const std::string& value)>;

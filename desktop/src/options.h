@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "view_mapping.h"
+#include "script/view_mapping.h"
 
 namespace desktop {
 
@@ -16,7 +16,7 @@ struct Options {
     /// Headless only; without it a headless run plays the built-in demo.
     std::string scriptFile;
     /// Absent: 768 x 1024 headless, fitted to the screen in the window.
-    std::optional<SurfaceSize> size;
+    std::optional<script::SurfaceSize> size;
     std::string dataFolder;
     std::string resourcesFolder;
     std::string logFile;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <sstream>
 
-#include "text_file.h"
+#include "script/text_file.h"
 
 namespace desktop {
 namespace {
@@ -27,7 +27,7 @@ std::vector<std::string> pictureNames(const std::string& manifest) {
 
 PackSheet makePackSheet(const std::string& manifestPath, const std::string& packFolder) {
     PackSheet result;
-    const std::optional<std::string> manifest = readTextFile(manifestPath, result.error);
+    const std::optional<std::string> manifest = script::readTextFile(manifestPath, result.error);
     if (!manifest) {
         return result;
     }

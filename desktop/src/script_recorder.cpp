@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "script_parser.h"
-#include "script_writer.h"
+#include "script/parser.h"
+#include "script/writer.h"
 
 namespace desktop {
 
-ScriptRecorder::ScriptRecorder(std::ostream& out, SurfaceSize surface) : out_(out) {
+ScriptRecorder::ScriptRecorder(std::ostream& out, script::SurfaceSize surface) : out_(out) {
     out_ << "# A session recorded in the tinselfit window.\n"
          << "# Replay: tinselfit --headless --script THIS_FILE --size " << surface.width << "x"
          << surface.height << "\n";
@@ -18,9 +18,9 @@ void ScriptRecorder::idleFrame() {
     ++idleFrames_;
 }
 
-void ScriptRecorder::record(const Command& command) {
+void ScriptRecorder::record(const script::Command& command) {
     writePendingWait();
-    out_ << formatCommand(command) << '\n';
+    out_ << script::formatCommand(command) << '\n';
     out_.flush();
 }
 
@@ -31,10 +31,13 @@ void ScriptRecorder::finish() {
 
 void ScriptRecorder::writePendingWait() {
     // A long idle spell is split into waits that the parser accepts.
-    constexpr int kLongestWait = static_cast<int>(kMaxWaitSeconds) * kFramesPerSecond;
+    constexpr int kLongestWait =
+        static_cast<int>(script::kMaxWaitSeconds) * script::kFramesPerSecond;
     while (idleFrames_ > 0) {
         const int frames = std::min(idleFrames_, kLongestWait);
-        out_ << formatCommand(command::Wait{static_cast<double>(frames) * kFrameSeconds}) << '\n';
+        out_ << script::formatCommand(
+                    script::command::Wait{static_cast<double>(frames) * script::kFrameSeconds})
+             << '\n';
         idleFrames_ -= frames;
     }
 }

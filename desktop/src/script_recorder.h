@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "script.h"
-#include "view_mapping.h"
+#include "script/script.h"
+#include "script/view_mapping.h"
 
 namespace desktop {
 
@@ -13,12 +13,12 @@ class ScriptRecorder {
   public:
     /// `out` must outlive the recorder. The header names `surface`, the size to replay at for
     /// the same pictures (the game's state does not depend on it).
-    ScriptRecorder(std::ostream& out, SurfaceSize surface);
+    ScriptRecorder(std::ostream& out, script::SurfaceSize surface);
 
     /// A frame ran with no command before it.
     void idleFrame();
     /// `command` was delivered; the frames it runs itself (see playCommand) are not counted.
-    void record(const Command& command);
+    void record(const script::Command& command);
     /// Writes the frames since the last command as a final wait.
     void finish();
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/log.h"
-#include "script_writer.h"
+#include "script/writer.h"
 
 namespace desktop {
 namespace {
@@ -14,7 +14,7 @@ constexpr std::size_t kMostPending = 1024;
 
 }  // namespace
 
-void WindowInput::handle(const SDL_Event& event, SurfaceSize window) {
+void WindowInput::handle(const SDL_Event& event, script::SurfaceSize window) {
     switch (event.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -23,20 +23,20 @@ void WindowInput::handle(const SDL_Event& event, SurfaceSize window) {
             if (event.button.button == SDL_BUTTON_LEFT && !fingerDown_ && !paused_) {
                 fingerDown_ = true;
                 lastPoint_ = designPoint(event.button.x, event.button.y, window);
-                push(command::Down{lastPoint_});
+                push(script::command::Down{lastPoint_});
             }
             return;
         case SDL_MOUSEMOTION:
             if (fingerDown_) {
                 lastPoint_ = designPoint(event.motion.x, event.motion.y, window);
-                push(command::Move{lastPoint_});
+                push(script::command::Move{lastPoint_});
             }
             return;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && fingerDown_) {
                 fingerDown_ = false;
                 lastPoint_ = designPoint(event.button.x, event.button.y, window);
-                push(command::Up{lastPoint_});
+                push(script::command::Up{lastPoint_});
             }
             return;
         case SDL_KEYDOWN:
@@ -44,7 +44,7 @@ void WindowInput::handle(const SDL_Event& event, SurfaceSize window) {
                 return;
             }
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE) {
-                push(command::Back{});
+                push(script::command::Back{});
             } else if (event.key.keysym.sym == SDLK_F12) {
                 screenshot_ = true;
             }
@@ -82,10 +82,10 @@ void WindowInput::pause() {
     // A finger that is down when the window goes away is lifted where it was.
     if (fingerDown_) {
         fingerDown_ = false;
-        push(command::Up{lastPoint_});
+        push(script::command::Up{lastPoint_});
     }
     paused_ = true;
-    push(command::Pause{});
+    push(script::command::Pause{});
 }
 
 void WindowInput::resume() {
@@ -93,14 +93,14 @@ void WindowInput::resume() {
         return;
     }
     paused_ = false;
-    push(command::Resume{});
+    push(script::command::Resume{});
 }
 
-std::optional<Command> WindowInput::next() {
+std::optional<script::Command> WindowInput::next() {
     if (pending_.empty()) {
         return std::nullopt;
     }
-    Command command = std::move(pending_.front());
+    script::Command command = std::move(pending_.front());
     pending_.pop_front();
     return command;
 }
@@ -113,9 +113,9 @@ bool WindowInput::takeResize() {
     return std::exchange(resized_, false);
 }
 
-void WindowInput::push(Command command) {
-    if (std::holds_alternative<command::Move>(command) && !pending_.empty() &&
-        std::holds_alternative<command::Move>(pending_.back())) {
+void WindowInput::push(script::Command command) {
+    if (std::holds_alternative<script::command::Move>(command) && !pending_.empty() &&
+        std::holds_alternative<script::command::Move>(pending_.back())) {
         pending_.back() = std::move(command);
         return;
     }
@@ -132,9 +132,9 @@ void WindowInput::push(Command command) {
     pending_.push_back(std::move(command));
 }
 
-DesignPoint WindowInput::designPoint(int x, int y, SurfaceSize window) const {
-    return atRecordedPrecision(
-        viewToDesign({static_cast<float>(x), static_cast<float>(y)}, window));
+script::DesignPoint WindowInput::designPoint(int x, int y, script::SurfaceSize window) const {
+    return script::atRecordedPrecision(
+        script::viewToDesign({static_cast<float>(x), static_cast<float>(y)}, window));
 }
 
 }  // namespace desktop

@@ -5,8 +5,8 @@
 #include <deque>
 #include <optional>
 
-#include "script.h"
-#include "view_mapping.h"
+#include "script/script.h"
+#include "script/view_mapping.h"
 
 namespace desktop {
 
@@ -17,11 +17,11 @@ namespace desktop {
 class WindowInput {
   public:
     /// `window` is the window's size in the units of its mouse events.
-    void handle(const SDL_Event& event, SurfaceSize window);
+    void handle(const SDL_Event& event, script::SurfaceSize window);
 
     /// The oldest command not yet delivered. Moves that follow each other are merged into the
     /// last one.
-    std::optional<Command> next();
+    std::optional<script::Command> next();
     bool hasPending() const { return !pending_.empty(); }
 
     bool quitRequested() const { return quit_; }
@@ -31,15 +31,15 @@ class WindowInput {
     bool takeResize();
 
   private:
-    void push(Command command);
+    void push(script::Command command);
     void pause();
     void resume();
-    DesignPoint designPoint(int x, int y, SurfaceSize window) const;
+    script::DesignPoint designPoint(int x, int y, script::SurfaceSize window) const;
     void handleWindowEvent(const SDL_WindowEvent& event);
 
-    std::deque<Command> pending_;
+    std::deque<script::Command> pending_;
     bool fingerDown_ = false;
-    DesignPoint lastPoint_;
+    script::DesignPoint lastPoint_;
     bool paused_ = false;
     bool quit_ = false;
     bool screenshot_ = false;

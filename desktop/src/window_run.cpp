@@ -10,14 +10,14 @@
 #include <fstream>
 #include <memory>
 
+#include "desktop/headless_run.h"
 #include "engine/log.h"
 #include "engine/recording_audio.h"
 #include "engine/sdl_audio.h"
 #include "engine/sdl_window_context.h"
 #include "file_log_sink.h"
 #include "frame_pacer.h"
-#include "headless_run.h"
-#include "script_player.h"
+#include "script/player.h"
 #include "script_recorder.h"
 #include "window_input.h"
 
@@ -52,7 +52,7 @@ struct VideoSubsystem {
 };
 
 /// The window's size: as asked, or the largest 3:4 window within 90% of the usable screen.
-SurfaceSize windowSize(const Options& options) {
+script::SurfaceSize windowSize(const Options& options) {
     if (options.size) {
         return *options.size;
     }
@@ -60,10 +60,10 @@ SurfaceSize windowSize(const Options& options) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
         return {};
     }
-    const float scale = 0.9f * std::min(static_cast<float>(usable.w) / kDesignWidth,
-                                        static_cast<float>(usable.h) / kDesignHeight);
-    return {std::max(1, static_cast<int>(kDesignWidth * scale)),
-            std::max(1, static_cast<int>(kDesignHeight * scale))};
+    const float scale = 0.9f * std::min(static_cast<float>(usable.w) / script::kDesignWidth,
+                                        static_cast<float>(usable.h) / script::kDesignHeight);
+    return {std::max(1, static_cast<int>(script::kDesignWidth * scale)),
+            std::max(1, static_cast<int>(script::kDesignHeight * scale))};
 }
 
 /// The sound device, or SDL's dummy one (which plays nothing) when none opens.
@@ -78,14 +78,14 @@ std::unique_ptr<engine::SdlMixerAudioBackend> openSound() {
     return sound;
 }
 
-SurfaceSize pointSize(SDL_Window* window) {
-    SurfaceSize size;
+script::SurfaceSize pointSize(SDL_Window* window) {
+    script::SurfaceSize size;
     SDL_GetWindowSize(window, &size.width, &size.height);
     return size;
 }
 
 /// "screenshot-N" with the first N whose file is not there yet.
-std::string freeScreenshotName(const GameSession& session) {
+std::string freeScreenshotName(const DesktopSession& session) {
     for (int n = 1;; ++n) {
         const std::string name = "screenshot-" + std::to_string(n);
         std::error_code error;
@@ -97,7 +97,7 @@ std::string freeScreenshotName(const GameSession& session) {
 
 class WindowLoop {
   public:
-    WindowLoop(engine::SdlWindowContext& context, GameSession& session, ScriptRecorder* recorder)
+    WindowLoop(engine::SdlWindowContext& context, DesktopSession& session, ScriptRecorder* recorder)
         : context_(context), session_(session), recorder_(recorder) {}
 
     void run() {
@@ -126,9 +126,9 @@ class WindowLoop {
     /// Each step delivers at most one command, which runs its own frame, or runs an idle frame.
     void step(int steps) {
         for (int i = 0; i < steps; ++i) {
-            if (std::optional<Command> command = input_.next()) {
+            if (std::optional<script::Command> command = input_.next()) {
                 record(*command);
-                playCommand(*command, session_);
+                script::playCommand(*command, session_);
             } else {
                 session_.frame();
                 if (recorder_ != nullptr) {
@@ -151,21 +151,21 @@ class WindowLoop {
             engine::logf(engine::LogLevel::Error, kTag, "%s", failure.c_str());
             return;
         }
-        record(command::Shot{name});
+        record(script::command::Shot{name});
         engine::logf(engine::LogLevel::Info, kTag, "screenshot %s",
                      session_.shotPath(name).c_str());
         std::printf("Screenshot: %s\n", session_.shotPath(name).c_str());
         std::fflush(stdout);
     }
 
-    void record(const Command& command) {
+    void record(const script::Command& command) {
         if (recorder_ != nullptr) {
             recorder_->record(command);
         }
     }
 
     engine::SdlWindowContext& context_;
-    GameSession& session_;
+    DesktopSession& session_;
     ScriptRecorder* recorder_;
     WindowInput input_;
     FramePacer pacer_;
@@ -198,7 +198,7 @@ std::optional<RunOutcome> runWindow(const Options& options, RunFolders folders) 
     }
 
     engine::SdlWindowContext::Options window;
-    const SurfaceSize size = windowSize(options);
+    const script::SurfaceSize size = windowSize(options);
     window.width = size.width;
     window.height = size.height;
     const std::unique_ptr<engine::SdlWindowContext> context =
@@ -208,7 +208,7 @@ std::optional<RunOutcome> runWindow(const Options& options, RunFolders folders) 
     }
     const std::unique_ptr<engine::SdlMixerAudioBackend> sound = openSound();
     engine::LoggedAudioBackend audio(*sound);
-    GameSession session(*context, audio, folders);
+    DesktopSession session(*context, audio, folders);
     std::optional<ScriptRecorder> recorder;
     if (recording.is_open()) {
         recorder.emplace(recording, session.surfaceSize());

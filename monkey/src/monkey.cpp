@@ -13,7 +13,6 @@
 namespace monkey {
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 /// Events a lap may go without reaching a scene further along the road before the monkey opens
 /// the next one itself.
 constexpr long kStallEvents = 500;
@@ -35,8 +34,9 @@ int roadIndex(const std::string& name) {
 
 }  // namespace
 
-Monkey::Monkey(std::uint32_t seed, MonkeyPlatform platform, const MonkeyLog& log)
-    : random_(seed), platform_(std::move(platform)), log_(log), hostStore_(platform_.storePath) {}
+Monkey::Monkey(std::uint32_t seed, session::Session& game, const std::string& storePath,
+               const MonkeyLog& log)
+    : random_(seed), game_(game), log_(log), hostStore_(storePath) {}
 
 void Monkey::step() {
     using Gesture = void (Monkey::*)();
@@ -73,7 +73,7 @@ void Monkey::finish() {
         fingers.push_back({id, 0.0f, 0.0f});
     }
     if (!fingers.empty()) {
-        touch(tinselfit::touchesCancelled, fingers);
+        touch(session::TouchPhase::Cancelled, fingers);
     }
     hostStore_.release();
     frame();
@@ -81,7 +81,7 @@ void Monkey::finish() {
 
 void Monkey::frame(int count) {
     for (int i = 0; i < count; ++i) {
-        tinselfit::renderFrame(kFrameSeconds);
+        game_.frame();
         ++frames_;
         if (holdFrames_ > 0 && --holdFrames_ == 0) {
             hostStore_.release();
@@ -94,8 +94,9 @@ engine::Vec2 Monkey::somewhereOnTarget() {
     if (scene == nullptr) {
         return anywhere();
     }
-    const std::vector<TapTarget> targets = tapTargets(
-        *scene, static_cast<float>(platform_.viewWidth), static_cast<float>(platform_.viewHeight));
+    const script::SurfaceSize view = game_.surfaceSize();
+    const std::vector<TapTarget> targets =
+        tapTargets(*scene, static_cast<float>(view.width), static_cast<float>(view.height));
     int total = 0;
     for (const TapTarget& target : targets) {
         total += target.weight;
@@ -117,8 +118,9 @@ engine::Vec2 Monkey::somewhereOnTarget() {
 
 engine::Vec2 Monkey::anywhere() {
     // A little beyond the view too: hosts do deliver such points at the edges.
-    std::uniform_real_distribution<float> x(-20.0f, static_cast<float>(platform_.viewWidth) + 20);
-    std::uniform_real_distribution<float> y(-20.0f, static_cast<float>(platform_.viewHeight) + 20);
+    const script::SurfaceSize view = game_.surfaceSize();
+    std::uniform_real_distribution<float> x(-20.0f, static_cast<float>(view.width) + 20);
+    std::uniform_real_distribution<float> y(-20.0f, static_cast<float>(view.height) + 20);
     return {x(random_), y(random_)};
 }
 
@@ -135,14 +137,13 @@ int Monkey::freeFingerId() {
     return id;
 }
 
-void Monkey::touch(void (*deliver)(const std::vector<tinselfit::TouchPoint>&),
-                   const std::vector<tinselfit::TouchPoint>& touches) {
-    deliver(touches);
+void Monkey::touch(session::TouchPhase phase, const std::vector<tinselfit::TouchPoint>& touches) {
+    game_.touches(phase, touches);
     ++events_;
     for (const tinselfit::TouchPoint& finger : touches) {
-        if (deliver == tinselfit::touchesBegan) {
+        if (phase == session::TouchPhase::Began) {
             liveFingers_.insert(finger.id);
-        } else if (deliver != tinselfit::touchesMoved) {
+        } else if (phase != session::TouchPhase::Moved) {
             liveFingers_.erase(finger.id);
         }
     }
@@ -158,10 +159,10 @@ void Monkey::tapAnywhere() {
 
 void Monkey::tap(engine::Vec2 at) {
     const int id = freeFingerId();
-    touch(tinselfit::touchesBegan, {{id, at.x, at.y}});
+    touch(session::TouchPhase::Began, {{id, at.x, at.y}});
     frame(std::uniform_int_distribution<int>(0, 3)(random_));
     const engine::Vec2 lifted = near(at, 3.0f);
-    touch(tinselfit::touchesEnded, {{id, lifted.x, lifted.y}});
+    touch(session::TouchPhase::Ended, {{id, lifted.x, lifted.y}});
     frame();
 }
 
@@ -170,19 +171,20 @@ void Monkey::drag() {
     engine::Vec2 at = somewhereOnTarget();
     const engine::Vec2 to =
         std::bernoulli_distribution(0.5)(random_) ? somewhereOnTarget() : anywhere();
-    touch(tinselfit::touchesBegan, {{id, at.x, at.y}});
+    touch(session::TouchPhase::Began, {{id, at.x, at.y}});
     frame();
     const int moves = std::uniform_int_distribution<int>(2, 30)(random_);
     for (int i = 1; i <= moves; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(moves);
         const engine::Vec2 along{at.x + (to.x - at.x) * t, at.y + (to.y - at.y) * t};
         const engine::Vec2 shaky = near(along, 4.0f);
-        touch(tinselfit::touchesMoved, {{id, shaky.x, shaky.y}});
+        touch(session::TouchPhase::Moved, {{id, shaky.x, shaky.y}});
         frame();
     }
     at = to;
     const bool cancelled = std::bernoulli_distribution(0.1)(random_);
-    touch(cancelled ? tinselfit::touchesCancelled : tinselfit::touchesEnded, {{id, at.x, at.y}});
+    touch(cancelled ? session::TouchPhase::Cancelled : session::TouchPhase::Ended,
+          {{id, at.x, at.y}});
     frame();
 }
 
@@ -193,7 +195,7 @@ void Monkey::severalFingers() {
         const engine::Vec2 at = somewhereOnTarget();
         fingers.push_back({freeFingerId() + i, at.x, at.y});
     }
-    touch(tinselfit::touchesBegan, fingers);
+    touch(session::TouchPhase::Began, fingers);
     frame();
     for (int move = std::uniform_int_distribution<int>(0, 10)(random_); move > 0; --move) {
         for (tinselfit::TouchPoint& finger : fingers) {
@@ -201,13 +203,13 @@ void Monkey::severalFingers() {
             finger.x = moved.x;
             finger.y = moved.y;
         }
-        touch(tinselfit::touchesMoved, fingers);
+        touch(session::TouchPhase::Moved, fingers);
         frame();
     }
     std::shuffle(fingers.begin(), fingers.end(), random_);
     for (const tinselfit::TouchPoint& finger : fingers) {
         const bool cancelled = std::bernoulli_distribution(0.2)(random_);
-        touch(cancelled ? tinselfit::touchesCancelled : tinselfit::touchesEnded, {finger});
+        touch(cancelled ? session::TouchPhase::Cancelled : session::TouchPhase::Ended, {finger});
         frame(std::uniform_int_distribution<int>(0, 2)(random_));
     }
     frame();
@@ -216,9 +218,9 @@ void Monkey::severalFingers() {
 void Monkey::cancelledTouch() {
     const int id = freeFingerId();
     const engine::Vec2 at = somewhereOnTarget();
-    touch(tinselfit::touchesBegan, {{id, at.x, at.y}});
+    touch(session::TouchPhase::Began, {{id, at.x, at.y}});
     frame(std::uniform_int_distribution<int>(0, 10)(random_));
-    touch(tinselfit::touchesCancelled, {{id, at.x, at.y}});
+    touch(session::TouchPhase::Cancelled, {{id, at.x, at.y}});
     frame();
 }
 
@@ -226,13 +228,13 @@ void Monkey::reusedFingerId() {
     // The host gives a new touch the id of one whose end it never reported.
     const int id = liveFingers_.empty() ? 0 : *liveFingers_.begin();
     const engine::Vec2 first = somewhereOnTarget();
-    touch(tinselfit::touchesBegan, {{id, first.x, first.y}});
+    touch(session::TouchPhase::Began, {{id, first.x, first.y}});
     frame();
     const engine::Vec2 second = somewhereOnTarget();
-    touch(tinselfit::touchesBegan, {{id, second.x, second.y}});
+    touch(session::TouchPhase::Began, {{id, second.x, second.y}});
     frame();
     if (std::bernoulli_distribution(0.5)(random_)) {
-        touch(tinselfit::touchesEnded, {{id, second.x, second.y}});
+        touch(session::TouchPhase::Ended, {{id, second.x, second.y}});
         frame();
     }
 }
@@ -242,42 +244,33 @@ void Monkey::wait() {
 }
 
 void Monkey::back() {
-    tinselfit::backKeyPressed();
+    game_.backKey();
     ++events_;
     frame();
 }
 
 void Monkey::pauseAndResume() {
-    tinselfit::enterBackground();
+    game_.pause();
     ++events_;
     frame(std::uniform_int_distribution<int>(0, 20)(random_));
-    tinselfit::enterForeground();
+    game_.resume();
     ++events_;
     frame();
 }
 
 void Monkey::loseSurface() {
-    platform_.loseAndRecreateSurface();
-    tinselfit::nativeInit(platform_.viewWidth, platform_.viewHeight);
+    game_.surfaceLost();
     ++events_;
     frame();
 }
 
 void Monkey::hostCall() {
-    switch (std::uniform_int_distribution<int>(0, 3)(random_)) {
-        case 0:
-            tinselfit::ScaleMyView(randomHostText());
-            break;
-        case 1:
-            tinselfit::saveShareCallback();
-            break;
-        case 2:
-            tinselfit::isAdColonyAdAvailable();
-            break;
-        default:
-            tinselfit::AdColonyVideoShown();
-            break;
-    }
+    constexpr script::HostMethod kMethods[] = {
+        script::HostMethod::ScaleMyView, script::HostMethod::saveShareCallback,
+        script::HostMethod::isAdColonyAdAvailable, script::HostMethod::AdColonyVideoShown};
+    const script::HostMethod method =
+        kMethods[std::uniform_int_distribution<int>(0, std::size(kMethods) - 1)(random_)];
+    game_.hostCall(method, method == script::HostMethod::ScaleMyView ? randomHostText() : "");
     ++events_;
     frame();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -10,29 +9,22 @@
 #include "app/entry_points.h"
 #include "host_store_connection.h"
 #include "monkey_log.h"
+#include "session/session.h"
 #include "tap_targets.h"
 
 namespace monkey {
-
-/// What the monkey is given: the game's view size and the ways it reaches the graphics context.
-struct MonkeyPlatform {
-    int viewWidth = 768;
-    int viewHeight = 1024;
-    /// Takes the context away and makes it again, as a lost surface does.
-    std::function<void()> loseAndRecreateSurface;
-    /// The store file the host opens too.
-    std::string storePath;
-};
 
 /// A seeded player of random events: touches (biased towards what the running scene shows,
 /// drags, several fingers, cancelled gestures, reused finger ids), the back key, pause and
 /// resume, surface loss, every host call with random text and host writes to the store. It
 /// steers: when a lap along the road of scenes has made no progress for a while, it opens the
-/// next scene of the road itself, so that every scene is visited. Drives a launched game
-/// through its entry points, one frame after each event or more.
+/// next scene of the road itself, so that every scene is visited. Drives a started session,
+/// one frame after each event or more.
 class Monkey {
   public:
-    Monkey(std::uint32_t seed, MonkeyPlatform platform, const MonkeyLog& log);
+    /// `game` must be started; `storePath` is the store file the host opens too.
+    Monkey(std::uint32_t seed, session::Session& game, const std::string& storePath,
+           const MonkeyLog& log);
 
     /// Plays one random gesture or call (one event or a few) and the frames after it.
     void step();
@@ -49,8 +41,7 @@ class Monkey {
     engine::Vec2 anywhere();
     engine::Vec2 near(engine::Vec2 point, float reach);
     int freeFingerId();
-    void touch(void (*deliver)(const std::vector<tinselfit::TouchPoint>&),
-               const std::vector<tinselfit::TouchPoint>& touches);
+    void touch(session::TouchPhase phase, const std::vector<tinselfit::TouchPoint>& touches);
 
     void tapOnTarget();
     void tapAnywhere();
@@ -71,7 +62,7 @@ class Monkey {
     void steer();
 
     std::mt19937 random_;
-    MonkeyPlatform platform_;
+    session::Session& game_;
     const MonkeyLog& log_;
     HostStoreConnection hostStore_;
     std::set<int> liveFingers_;

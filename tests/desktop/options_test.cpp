@@ -27,7 +27,7 @@ TEST(Options, ReadsEveryFlag) {
     const Options& o = parsed.options;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.scriptFile, "a.script");
-    EXPECT_EQ(o.size, (SurfaceSize{384, 512}));
+    EXPECT_EQ(o.size, (script::SurfaceSize{384, 512}));
     EXPECT_EQ(o.dataFolder, "d");
     EXPECT_EQ(o.resourcesFolder, "r");
     EXPECT_EQ(o.logFile, "l.txt");
@@ -44,7 +44,7 @@ TEST(Options, AValueMayFollowAnEqualsSign) {
     const ParsedOptions parsed = parseOptions({"--data=d d", "--size=10x20", "-h"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.dataFolder, "d d");
-    EXPECT_EQ(parsed.options.size, (SurfaceSize{10, 20}));
+    EXPECT_EQ(parsed.options.size, (script::SurfaceSize{10, 20}));
     EXPECT_TRUE(parsed.options.help);
 }
 
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--frame-times", "t"},
                 "--frame-times writes a headless run's frame times: add --headless"}),
     [](const testing::TestParamInfo<Refused>& c) {
-        return readableTestName(c.param.commandLine());
+        return script::readableTestName(c.param.commandLine());
     });
 
 }  // namespace

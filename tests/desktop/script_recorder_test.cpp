@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "fake_game_controls.h"
-#include "script_parser.h"
-#include "script_player.h"
+#include "script/parser.h"
+#include "script/player.h"
 
 namespace desktop {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 struct Session {
     std::ostringstream text;
     ScriptRecorder recorder{text, {384, 512}};
-    FakeGameControls live;
+    script::FakeGameControls live;
 
     void idle(int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -23,37 +23,37 @@ struct Session {
             recorder.idleFrame();
         }
     }
-    void deliver(const Command& command) {
+    void deliver(const script::Command& command) {
         recorder.record(command);
-        playCommand(command, live);
+        script::playCommand(command, live);
     }
 };
 
 TEST(ScriptRecorder, ReplayDeliversTheSameInputOnTheSameFrames) {
     Session session;
     session.idle(90);
-    session.deliver(command::Down{{100.0f, 200.0f}});
+    session.deliver(script::command::Down{{100.0f, 200.0f}});
     session.idle(2);
-    session.deliver(command::Move{{110.5f, 190.25f}});
-    session.deliver(command::Up{{110.5f, 190.25f}});
-    session.deliver(command::Back{});
-    session.deliver(command::Pause{});
-    session.deliver(command::Resume{});
-    session.deliver(command::Shot{"screenshot-1"});
+    session.deliver(script::command::Move{{110.5f, 190.25f}});
+    session.deliver(script::command::Up{{110.5f, 190.25f}});
+    session.deliver(script::command::Back{});
+    session.deliver(script::command::Pause{});
+    session.deliver(script::command::Resume{});
+    session.deliver(script::command::Shot{"screenshot-1"});
     session.idle(7);
     session.recorder.finish();
 
-    const ParsedScript parsed = parseScript(session.text.str(), "recorded");
+    const script::ParsedScript parsed = script::parseScript(session.text.str(), "recorded");
     ASSERT_FALSE(parsed.error) << parsed.error->text();
-    FakeGameControls replay;
-    EXPECT_EQ(playScript(parsed.script, replay), "");
+    script::FakeGameControls replay;
+    EXPECT_EQ(script::playScript(parsed.script, replay), "");
     EXPECT_EQ(replay.calls, session.live.calls);
 }
 
 TEST(ScriptRecorder, WritesWaitsBetweenCommandsAndAHeader) {
     Session session;
     session.idle(60);
-    session.deliver(command::Back{});
+    session.deliver(script::command::Back{});
     session.recorder.finish();
     EXPECT_EQ(session.text.str(),
               "# A session recorded in the tinselfit window.\n"
@@ -64,16 +64,17 @@ TEST(ScriptRecorder, WritesWaitsBetweenCommandsAndAHeader) {
 
 TEST(ScriptRecorder, SplitsLongIdleSpellsIntoWaitsTheParserAccepts) {
     Session session;
-    const int frames = static_cast<int>(kMaxWaitSeconds) * kFramesPerSecond * 2 + 30;
+    const int frames =
+        static_cast<int>(script::kMaxWaitSeconds) * script::kFramesPerSecond * 2 + 30;
     for (int i = 0; i < frames; ++i) {
         session.recorder.idleFrame();
     }
     session.recorder.finish();
-    const ParsedScript parsed = parseScript(session.text.str(), "recorded");
+    const script::ParsedScript parsed = script::parseScript(session.text.str(), "recorded");
     ASSERT_FALSE(parsed.error) << parsed.error->text();
     int replayed = 0;
-    for (const ScriptLine& line : parsed.script.lines) {
-        replayed += std::get<command::Wait>(line.command).frameCount();
+    for (const script::ScriptLine& line : parsed.script.lines) {
+        replayed += std::get<script::command::Wait>(line.command).frameCount();
     }
     EXPECT_EQ(replayed, frames);
 }

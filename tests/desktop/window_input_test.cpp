@@ -5,7 +5,7 @@
 namespace desktop {
 namespace {
 
-constexpr SurfaceSize kWindow{384, 512};
+constexpr script::SurfaceSize kWindow{384, 512};
 
 SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event event{};
@@ -39,15 +39,15 @@ SDL_Event windowEvent(SDL_WindowEventID id) {
     return event;
 }
 
-std::vector<Command> drain(WindowInput& input) {
-    std::vector<Command> commands;
-    while (std::optional<Command> command = input.next()) {
+std::vector<script::Command> drain(WindowInput& input) {
+    std::vector<script::Command> commands;
+    while (std::optional<script::Command> command = input.next()) {
         commands.push_back(*command);
     }
     return commands;
 }
 
-std::vector<Command> commandsFor(const std::vector<SDL_Event>& events) {
+std::vector<script::Command> commandsFor(const std::vector<SDL_Event>& events) {
     WindowInput input;
     for (const SDL_Event& event : events) {
         input.handle(event, kWindow);
@@ -59,8 +59,9 @@ TEST(WindowInput, TheLeftButtonIsOneFingerInDesignSpace) {
     EXPECT_EQ(commandsFor({mouseMotion(10, 10), mouseButton(SDL_MOUSEBUTTONDOWN, 192, 256),
                            mouseMotion(0, 512), mouseButton(SDL_MOUSEBUTTONUP, 384, 0),
                            mouseMotion(5, 5)}),
-              (std::vector<Command>{command::Down{{384.0f, 512.0f}}, command::Move{{0.0f, 0.0f}},
-                                    command::Up{{768.0f, 1024.0f}}}));
+              (std::vector<script::Command>{script::command::Down{{384.0f, 512.0f}},
+                                            script::command::Move{{0.0f, 0.0f}},
+                                            script::command::Up{{768.0f, 1024.0f}}}));
 }
 
 TEST(WindowInput, OtherButtonsAreNoFinger) {
@@ -71,25 +72,28 @@ TEST(WindowInput, OtherButtonsAreNoFinger) {
 }
 
 TEST(WindowInput, MovesThatFollowEachOtherAreMergedIntoTheLast) {
-    EXPECT_EQ(
-        commandsFor({mouseButton(SDL_MOUSEBUTTONDOWN, 0, 0), mouseMotion(1, 0), mouseMotion(2, 0),
-                     mouseMotion(3, 0)}),
-        (std::vector<Command>{command::Down{{0.0f, 1024.0f}}, command::Move{{6.0f, 1024.0f}}}));
+    EXPECT_EQ(commandsFor({mouseButton(SDL_MOUSEBUTTONDOWN, 0, 0), mouseMotion(1, 0),
+                           mouseMotion(2, 0), mouseMotion(3, 0)}),
+              (std::vector<script::Command>{script::command::Down{{0.0f, 1024.0f}},
+                                            script::command::Move{{6.0f, 1024.0f}}}));
 }
 
 TEST(WindowInput, KeepsPointsAtTheRecordedPrecision) {
-    const std::vector<Command> commands = commandsFor({mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1)});
+    const std::vector<script::Command> commands =
+        commandsFor({mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1)});
     ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(std::get<command::Down>(commands[0]).at, (DesignPoint{2.0f, 1022.0f}));
+    EXPECT_EQ(std::get<script::command::Down>(commands[0]).at,
+              (script::DesignPoint{2.0f, 1022.0f}));
     WindowInput odd;
     odd.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1), {700, 1000});
-    EXPECT_EQ(std::get<command::Down>(*odd.next()).at, (DesignPoint{1.097f, 1022.976f}));
+    EXPECT_EQ(std::get<script::command::Down>(*odd.next()).at,
+              (script::DesignPoint{1.097f, 1022.976f}));
 }
 
 TEST(WindowInput, EscapeAndBackspaceAreTheBackKeyWithoutRepeats) {
     EXPECT_EQ(
         commandsFor({key(SDLK_ESCAPE), key(SDLK_ESCAPE, 1), key(SDLK_BACKSPACE), key(SDLK_a)}),
-        (std::vector<Command>{command::Back{}, command::Back{}}));
+        (std::vector<script::Command>{script::command::Back{}, script::command::Back{}}));
 }
 
 TEST(WindowInput, MinimisingOrLosingFocusPausesOnceAndComingBackResumes) {
@@ -97,7 +101,7 @@ TEST(WindowInput, MinimisingOrLosingFocusPausesOnceAndComingBackResumes) {
                   {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
                    windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
                    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}),
-              (std::vector<Command>{command::Pause{}, command::Resume{}}));
+              (std::vector<script::Command>{script::command::Pause{}, script::command::Resume{}}));
 }
 
 TEST(WindowInput, AFingerDownWhenTheWindowGoesAwayIsLiftedFirst) {
@@ -105,8 +109,9 @@ TEST(WindowInput, AFingerDownWhenTheWindowGoesAwayIsLiftedFirst) {
         commandsFor({mouseButton(SDL_MOUSEBUTTONDOWN, 192, 256),
                      windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), mouseButton(SDL_MOUSEBUTTONUP, 0, 0),
                      mouseButton(SDL_MOUSEBUTTONDOWN, 0, 0)}),
-        (std::vector<Command>{command::Down{{384.0f, 512.0f}}, command::Up{{384.0f, 512.0f}},
-                              command::Pause{}}));
+        (std::vector<script::Command>{script::command::Down{{384.0f, 512.0f}},
+                                      script::command::Up{{384.0f, 512.0f}},
+                                      script::command::Pause{}}));
 }
 
 TEST(WindowInput, NotesQuitScreenshotAndResizeOnce) {

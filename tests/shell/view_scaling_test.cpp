@@ -8,10 +8,10 @@
 
 #include "app/entry_points.h"
 #include "case_name.h"
-#include "desktop_host.h"
 #include "engine/sqlite_store.h"
 #include "game_fixture.h"
 #include "scenes/scene_table.h"
+#include "session/session.h"
 #include "shell/globals.h"
 #include "shell/view_scaling.h"
 
@@ -87,7 +87,7 @@ TEST_F(ScaleMyViewTest, HundredOnAnUnscaledSceneRunsNothing) {
 }
 
 TEST_F(ScaleMyViewTest, BarAtTheBottomShrinksTowardsTheTopEdge) {
-    writeStoreBoolAsHost("Ad_Gravity_Bottom", true);
+    session::writeStoreBoolAsHost("Ad_Gravity_Bottom", true);
     ScaleMyView("90");
     EXPECT_THAT(gameLines(),
                 ElementsAre("I/tinselfit: Scale : 0.900000", "I/tinselfit: Scale : 0.900000",
@@ -151,7 +151,7 @@ class ScaleMyViewKeepsTheViewTest : public ScaleMyViewTest,
 // Zero would squeeze the game to nothing and a negative share would turn it upside down; more
 // than the whole height would push the game's top off the screen.
 TEST_P(ScaleMyViewKeepsTheViewTest, APercentageOutsideOneToHundredKeepsTheGameAsItIs) {
-    writeStoreBoolAsHost("Ad_Gravity_Bottom", GetParam().barAtBottom);
+    session::writeStoreBoolAsHost("Ad_Gravity_Bottom", GetParam().barAtBottom);
     ScaleMyView(GetParam().text);
     const std::vector<std::string> lines = gameLines();
     ASSERT_EQ(lines.size(), 1u);

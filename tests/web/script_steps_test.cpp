@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "fake_game_controls.h"
-#include "script_parser.h"
-#include "script_player.h"
+#include "script/parser.h"
+#include "script/player.h"
 
 namespace {
 
-desktop::Script parsed(const std::string& text) {
-    desktop::ParsedScript result = desktop::parseScript(text, "page.script");
+script::Script parsed(const std::string& text) {
+    script::ParsedScript result = script::parseScript(text, "page.script");
     EXPECT_FALSE(result.error.has_value()) << result.error->text();
     return result.script;
 }
 
 // What the page does with the steps: every one in order, stopping at the first failure.
-std::string runSteps(const std::vector<web::ScriptStep>& steps, desktop::GameControls& game) {
+std::string runSteps(const std::vector<web::ScriptStep>& steps, script::GameControls& game) {
     for (const web::ScriptStep& step : steps) {
         if (std::string failure = step.run(game); !failure.empty()) {
             return "page.script:" + std::to_string(step.line) + ": " + failure;
@@ -41,13 +41,13 @@ TEST(ScriptSteps, ThePageDoesWhatTheHeadlessRunnerDoesInTheSameOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const desktop::Script script = parsed(c.text);
-        desktop::FakeGameControls runner;
+        const script::Script script = parsed(c.text);
+        script::FakeGameControls runner;
         runner.surface = {384, 512};
-        desktop::FakeGameControls page;
+        script::FakeGameControls page;
         page.surface = runner.surface;
 
-        EXPECT_EQ(desktop::playScript(script, runner), "");
+        EXPECT_EQ(script::playScript(script, runner), "");
         EXPECT_EQ(runSteps(web::stepsOf(script, page.surface), page), "");
 
         EXPECT_EQ(page.calls, runner.calls);
@@ -72,7 +72,7 @@ TEST(ScriptSteps, FramesShotsAndTheLostContextAreMarked) {
 }
 
 TEST(ScriptSteps, AFailedShotStopsThePageWithItsLine) {
-    desktop::FakeGameControls page;
+    script::FakeGameControls page;
     page.failingShots = {"broken"};
 
     const std::string failure = runSteps(

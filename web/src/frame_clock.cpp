@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "script.h"
+#include "script/script.h"
 
 namespace web {
 
 int FrameClock::framesDue(double nowMilliseconds) {
-    constexpr double kFrameMilliseconds = 1000.0 / desktop::kFramesPerSecond;
+    constexpr double kFrameMilliseconds = 1000.0 / script::kFramesPerSecond;
     if (!started_) {
         // The first animation frame draws one game frame at once.
         started_ = true;

@@ -21,7 +21,7 @@ void waitForGpu() {
 
 }  // namespace
 
-ScriptRun::ScriptRun(const desktop::Script& script, desktop::SurfaceSize surface, bool timeFrames)
+ScriptRun::ScriptRun(const script::Script& script, script::SurfaceSize surface, bool timeFrames)
     : fileName_(script.fileName), steps_(stepsOf(script, surface)), timeFrames_(timeFrames) {}
 
 void ScriptRun::advance(WebSession& session) {

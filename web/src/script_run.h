@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "script.h"
+#include "script/script.h"
 #include "script_steps.h"
 
 namespace web {
@@ -16,7 +16,7 @@ class WebSession;
 class ScriptRun {
   public:
     /// `timeFrames`: each game frame waits for the GPU and its time is kept for the report.
-    ScriptRun(const desktop::Script& script, desktop::SurfaceSize surface, bool timeFrames);
+    ScriptRun(const script::Script& script, script::SurfaceSize surface, bool timeFrames);
 
     /// Runs the next steps, unless the session waits for its context to come back.
     void advance(WebSession& session);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game_controls.h"
-#include "script.h"
+#include "script/controls.h"
+#include "script/script.h"
 
 namespace web {
 
@@ -23,10 +23,10 @@ struct ScriptStep {
     /// before the next step.
     bool losesContext = false;
     /// Does the step; returns why it failed, or an empty string.
-    std::function<std::string(desktop::GameControls&)> run;
+    std::function<std::string(script::GameControls&)> run;
 };
 
 /// Every step of the script, for a surface of `surface` pixels.
-std::vector<ScriptStep> stepsOf(const desktop::Script& script, desktop::SurfaceSize surface);
+std::vector<ScriptStep> stepsOf(const script::Script& script, script::SurfaceSize surface);
 
 }  // namespace web

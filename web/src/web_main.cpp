@@ -18,13 +18,13 @@
 
 #include "app/entry_points.h"
 #include "app/guarded_call.h"
-#include "demo_script.h"
 #include "engine/log.h"
 #include "frame_clock.h"
 #include "page_calls.h"
-#include "script_parser.h"
+#include "script/demo.h"
+#include "script/parser.h"
+#include "script/text_file.h"
 #include "script_run.h"
-#include "text_file.h"
 #include "web_host.h"
 #include "web_session.h"
 #include "webgl_context.h"
@@ -98,13 +98,13 @@ void tick() {
 bool scriptToPlay(int argc, char** argv, std::optional<std::string>& text, std::string& name) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--demo") == 0) {
-            text = std::string(desktop::demoScriptText());
+            text = std::string(script::demoScriptText());
             name = "demo";
             return true;
         }
         if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
             std::string why;
-            text = desktop::readTextFile(argv[i + 1], why);
+            text = script::readTextFile(argv[i + 1], why);
             if (!text) {
                 tinselfit_page_finished(why.c_str());
                 return false;
@@ -116,6 +116,20 @@ bool scriptToPlay(int argc, char** argv, std::optional<std::string>& text, std::
         }
     }
     return true;
+}
+
+/// The page's pointer phases: 0 down, 1 move, 2 up, anything else cancelled.
+session::TouchPhase touchPhase(int phase) {
+    switch (phase) {
+        case 0:
+            return session::TouchPhase::Began;
+        case 1:
+            return session::TouchPhase::Moved;
+        case 2:
+            return session::TouchPhase::Ended;
+        default:
+            return session::TouchPhase::Cancelled;
+    }
 }
 
 bool hasFlag(int argc, char** argv, const char* flag) {
@@ -137,23 +151,10 @@ EMSCRIPTEN_KEEPALIVE void tinselfit_web_pointer(int phase, int id, float x, floa
         if (!p.session || p.script) {
             return;
         }
-        const desktop::SurfaceSize view = p.session->surfaceSize();
+        const script::SurfaceSize view = p.session->surfaceSize();
         const std::vector<tinselfit::TouchPoint> touch{
             {id, x * static_cast<float>(view.width), y * static_cast<float>(view.height)}};
-        switch (phase) {
-            case 0:
-                tinselfit::touchesBegan(touch);
-                return;
-            case 1:
-                tinselfit::touchesMoved(touch);
-                return;
-            case 2:
-                tinselfit::touchesEnded(touch);
-                return;
-            default:
-                tinselfit::touchesCancelled(touch);
-                return;
-        }
+        p.session->touches(touchPhase(phase), touch);
     });
 }
 
@@ -222,9 +223,9 @@ bool start(int argc, char** argv) {
     if (!scriptToPlay(argc, argv, scriptText, scriptName)) {
         return false;
     }
-    std::optional<desktop::ParsedScript> parsed;
+    std::optional<script::ParsedScript> parsed;
     if (scriptText) {
-        parsed = desktop::parseScript(*scriptText, scriptName);
+        parsed = script::parseScript(*scriptText, scriptName);
         if (parsed->error) {
             tinselfit_page_finished(parsed->error->text().c_str());
             return false;

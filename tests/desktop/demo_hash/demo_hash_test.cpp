@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "app/entry_points.h"
-#include "demo_script.h"
 #include "engine/engine.h"
 #include "engine/picture_pool.h"
 #include "engine/recording_renderer.h"
-#include "game_controls.h"
 #include "game_fixture.h"
-#include "script_parser.h"
-#include "script_player.h"
+#include "script/controls.h"
+#include "script/demo.h"
+#include "script/parser.h"
+#include "script/player.h"
 
 namespace desktop {
 namespace {
@@ -121,22 +121,22 @@ class HashingRenderer final : public engine::Renderer {
 /// The demo played as the headless runner plays it, at the design size, in fixed 1/60 s steps,
 /// with every quad and audio command hashed. The hash holds on one architecture: another's
 /// maths library may round a rotated corner a bit apart.
-class DemoHashTest : public tinselfit::testing::GameFixture, public GameControls {
+class DemoHashTest : public tinselfit::testing::GameFixture, public script::GameControls {
   protected:
-    SurfaceSize surfaceSize() const override { return {768, 1024}; }
-    void touchDown(ViewPoint at) override { tinselfit::touchesBegan({{0, at.x, at.y}}); }
-    void touchMove(ViewPoint at) override { tinselfit::touchesMoved({{0, at.x, at.y}}); }
-    void touchUp(ViewPoint at) override { tinselfit::touchesEnded({{0, at.x, at.y}}); }
+    script::SurfaceSize surfaceSize() const override { return {768, 1024}; }
+    void touchDown(script::ViewPoint at) override { tinselfit::touchesBegan({{0, at.x, at.y}}); }
+    void touchMove(script::ViewPoint at) override { tinselfit::touchesMoved({{0, at.x, at.y}}); }
+    void touchUp(script::ViewPoint at) override { tinselfit::touchesEnded({{0, at.x, at.y}}); }
     void backKey() override { tinselfit::backKeyPressed(); }
     void pause() override { tinselfit::enterBackground(); }
     void resume() override { tinselfit::enterForeground(); }
     void surfaceLost() override { unhashed("surface-lost"); }
-    void hostCall(HostMethod method, const std::string&) override {
-        unhashed(std::string("host ") + hostMethodName(method));
+    void hostCall(script::HostMethod method, const std::string&) override {
+        unhashed(std::string("host ") + script::hostMethodName(method));
     }
     void storeBool(const std::string&, bool) override { unhashed("store"); }
     void frame() override {
-        tinselfit::renderFrame(kFrameSeconds);
+        tinselfit::renderFrame(script::kFrameSeconds);
         for (const std::string& command : takeAudioCommands()) {
             ++hash.audio;
             hash.add(command);
@@ -166,13 +166,14 @@ std::string fileText(const std::string& path) {
 // Restructuring the code must not change what the demo shows or plays. When a change means to,
 // the recorded hash is made anew (docs/scripts.md, "The demo's hash").
 TEST_F(DemoHashTest, TheDemoDrawsAndPlaysWhatIsRecorded) {
-    const ParsedScript parsed = parseScript(demoScriptText(), kDemoScriptName);
+    const script::ParsedScript parsed =
+        script::parseScript(script::demoScriptText(), script::kDemoScriptName);
     ASSERT_FALSE(parsed.error);
     reproducible = true;
     hash.writableFolder = writableFolder.string() + "/";
     HashingRenderer drawing(hash);
     launch(drawing, {TINSELFIT_RESOURCES_DIR});
-    ASSERT_EQ(playScript(parsed.script, *this), "");
+    ASSERT_EQ(script::playScript(parsed.script, *this), "");
     EXPECT_GT(hash.quads, 0);
     EXPECT_GT(hash.audio, 0);
 

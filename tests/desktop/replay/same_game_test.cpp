@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "demo_script.h"
+#include "desktop/headless_run.h"
 #include "engine/log.h"
 #include "engine/slow_workers.h"
-#include "headless_run.h"
-#include "script_parser.h"
+#include "script/demo.h"
+#include "script/parser.h"
 
 namespace desktop {
 namespace {
@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// A small surface: the demo plays the same frames, and software GL draws them soon.
-constexpr SurfaceSize kSurface{96, 128};
+constexpr script::SurfaceSize kSurface{96, 128};
 /// A writer far behind the frames: the demo's next tap after the share comes 12 frames after
 /// the picture's write began, a few milliseconds here.
 constexpr std::chrono::milliseconds kSlowWrite{400};
@@ -58,7 +58,8 @@ class SameGame : public ::testing::Test {
     /// Plays the demo from a fresh writable folder, always at the same path, so that lines
     /// naming it read alike.
     PlayedGame play(const std::string& shotsFolder) {
-        const ParsedScript parsed = parseScript(demoScriptText(), kDemoScriptName);
+        const script::ParsedScript parsed =
+            script::parseScript(script::demoScriptText(), script::kDemoScriptName);
         EXPECT_FALSE(parsed.error);
         const fs::path data = root_ / "data";
         fs::remove_all(data);
