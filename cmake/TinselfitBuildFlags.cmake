@@ -4,6 +4,11 @@ add_library(tinselfit_build_flags INTERFACE)
 target_compile_options(tinselfit_build_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow
                        -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
                        -Wdouble-promotion -Wformat=2)
+# Floating point as written, on every machine: GCC fuses a * b + c into one multiply-add wherever
+# the processor has one (arm64 has, x86-64's baseline has not), and clang does within an
+# expression, so the same step would place nodes, particles and quads a rounding apart from one
+# architecture to the next, and the pictures drawn from them with them.
+target_compile_options(tinselfit_build_flags INTERFACE -ffp-contract=off)
 if(TINSELFIT_WERROR)
     target_compile_options(tinselfit_build_flags INTERFACE -Werror)
 endif()

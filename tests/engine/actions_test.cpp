@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -75,6 +76,32 @@ TEST_F(ActionTest, ABackOutSlideOvershootsAndSettlesOnItsPoint) {
     step();
     EXPECT_EQ(sprite->position(), (Vec2{100.0f, 50.0f}));
     EXPECT_EQ(sprite->numberOfRunningActions(), 0);
+}
+
+TEST_F(ActionTest, AMoveRoundsAsWrittenSoEveryProcessorPutsTheSpriteOnTheSamePoint) {
+    // Each frame puts the sprite at from + (to - from) * t, the product rounded to float before
+    // the sum. A fused multiply-add rounds once and lands a last digit apart on some frames: a
+    // processor that has one (arm64) would place sprites, and draw pictures, unlike another.
+    const Vec2 from{10.5f, 21.0f};
+    const Vec2 to{17.5f, 28.0f};
+    sprite->setPosition(from);
+    sprite->runAction(moveTo(1.0f, to));
+    double elapsed = 0.0;
+    int framesAFusedSumWouldMove = 0;
+    for (int frame = 1; frame < 60; ++frame) {
+        step();
+        elapsed += static_cast<double>(testing::kStep);
+        const float t = static_cast<float>(elapsed);
+        // Stored and read back, the product is rounded whatever the compiler would fuse.
+        const volatile float product = (to.x - from.x) * t;
+        EXPECT_EQ(sprite->position().x, from.x + product) << "frame " << frame;
+        EXPECT_EQ(sprite->position().y, from.y + product) << "frame " << frame;
+        if (std::fma(to.x - from.x, t, from.x) != from.x + product) {
+            ++framesAFusedSumWouldMove;
+        }
+    }
+    // The points are chosen so that fusing shows.
+    EXPECT_GT(framesAFusedSumWouldMove, 10);
 }
 
 TEST_F(ActionTest, AMoveStartedOverAnotherWinsFromWhereTheSpriteIs) {
