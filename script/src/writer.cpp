@@ -54,7 +54,7 @@ struct Formatter {
 }  // namespace
 
 std::string formatCoordinate(float value) {
-    return trimmedDecimal(value, 3);
+    return trimmedDecimal(static_cast<double>(value), 3);
 }
 
 std::string formatCommand(const Command& command) {
