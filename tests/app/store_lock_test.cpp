@@ -1,18 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/entry_points.h"
+#include "engine/host_store_connection.h"
 #include "engine/sqlite_store.h"
 #include "game_fixture.h"
 
@@ -20,40 +19,10 @@ namespace tinselfit {
 namespace {
 
 using namespace std::chrono_literals;
+using engine::testing::HostConnection;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-// The host's own connection to the game's store file.
-class HostConnection {
-  public:
-    explicit HostConnection(const std::string& path) {
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(db_, 5000);
-    }
-    ~HostConnection() { sqlite3_close_v2(db_); }
-    HostConnection(const HostConnection&) = delete;
-    HostConnection& operator=(const HostConnection&) = delete;
-
-    bool run(const std::string& sql) {
-        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-
-    std::optional<double> read(const std::string& key) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT value FROM store WHERE key = ?1", -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        std::optional<double> value;
-        if (sqlite3_step(statement) == SQLITE_ROW) {
-            value = sqlite3_column_double(statement, 0);
-        }
-        sqlite3_finalize(statement);
-        return value;
-    }
-
-  private:
-    sqlite3* db_ = nullptr;
-};
 
 class StoreLockTest : public testing::GameFixture {
   protected:
