@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/host_gl_context.h"
@@ -148,7 +150,15 @@ TEST(HeadlessContext, PbufferSurfaceShowsTheSameFrame) {
         renderer.usePictures(testPictures());
         frames[i] = drawFrame(renderer, scene.quads());
     }
-    EXPECT_TRUE(frames[0].rgba == frames[1].rgba);
+    ASSERT_EQ(frames[0].rgba.size(), frames[1].rgba.size());
+    // The same to the step: a driver may keep the two surfaces in different formats and round a
+    // blend into each its own way (softpipe's pbuffer lies one step off at 205 of the busy
+    // scene's channels; llvmpipe's draws both alike).
+    int largestStep = 0;
+    for (std::size_t k = 0; k < frames[0].rgba.size(); ++k) {
+        largestStep = std::max(largestStep, std::abs(frames[0].rgba[k] - frames[1].rgba[k]));
+    }
+    EXPECT_LE(largestStep, 1);
 }
 
 TEST(HostContext, RendererDrawsIntoWhatTheHostMadeCurrentAndRebuildsAfterANewSurface) {

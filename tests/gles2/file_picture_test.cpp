@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <malloc.h>
 
 #include <chrono>
@@ -437,9 +438,10 @@ TEST_F(FilePicture, PicturesOfMixedHeightsShareTheirPagesWithLittleRoomLeftEmpty
     }
 }
 
-// Pictures that no frame has used for two seconds of the game's clock give their device memory
+// Pictures that no frame has used for two seconds of the game's clock give their device copies
 // back (within the second after), a page of an atlas only once none of its pictures is used;
-// used again, they are read from their files.
+// used again, they are read from their files. What the driver does with the memory it is given
+// back is its own: the device copies' texture names are what the game gives back.
 class UnwantedPictures : public FilePicture {
   protected:
     /// Two seconds at 60 frames a second.
@@ -468,35 +470,44 @@ class UnwantedPictures : public FilePicture {
     engine::Quad at(std::size_t picture, float x) const {
         return rectQuad(pictures[picture], {{x, 100}, {100, 100}});
     }
+    /// The texture that the last frame drew its one picture from.
+    static GLuint textureDrawnFrom() {
+        GLint name = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+        return static_cast<GLuint>(name);
+    }
 
     std::unique_ptr<engine::Files> resources;
     std::unique_ptr<engine::TextureCache> cache;
     std::vector<HeldPicture> pictures;
 };
 
-TEST_F(UnwantedPictures, GiveTheirMemoryBackPagesWholeAndDrawAsBeforeWhenWantedAgain) {
+TEST_F(UnwantedPictures, GiveTheirDeviceCopiesBackPagesWholeAndAreReadAgainWhenWanted) {
     // a and b share a page.
     stepAndDraw({at(0, 0), at(1, 200)});
     stepAndDraw({at(2, 400)});
+    const GLuint cTexture = textureDrawnFrom();
     stepAndDraw({at(0, 0)});
-    const long allUp = heldKilobytes();
+    const GLuint abPage = textureDrawnFrom();
+    ASSERT_NE(cTexture, abPage);
+    // Read from their files again, b and c would show yellow.
+    writePicture("b.png", solidTexture(kYellow, 1000, 300));
+    writePicture("c.png", solidTexture(kYellow, kLargeSide, kLargeSide));
 
     for (int frame = 1; frame < kFramesKept; ++frame) {
         stepAndDraw({at(0, 0)});
     }
-    EXPECT_LT(allUp - heldKilobytes(), kLargeKilobytes / 4) << "c stays for two seconds";
+    EXPECT_TRUE(glIsTexture(cTexture)) << "c stays for two seconds";
     for (int frame = kFramesKept; frame <= kFramesKept + 60; ++frame) {
         stepAndDraw({at(0, 0)});
     }
+    EXPECT_FALSE(glIsTexture(cTexture)) << "c is evicted";
+    EXPECT_TRUE(glIsTexture(abPage)) << "b keeps its place beside a";
 
-    EXPECT_GT(allUp - heldKilobytes(), kLargeKilobytes * 3 / 4) << "c is evicted";
-    const long cGone = heldKilobytes();
-    stepAndDraw({at(0, 0), at(1, 200)});
-    EXPECT_LT(heldKilobytes(), cGone + 1024) << "b keeps its place beside a";
     const Image shown = stepAndDraw({at(0, 0), at(1, 200), at(2, 400)});
     EXPECT_THAT(pixelAtDesign(shown, {50, 150}), ColorNear(kRed, 0));
-    EXPECT_THAT(pixelAtDesign(shown, {250, 150}), ColorNear(kGreen, 0));
-    EXPECT_THAT(pixelAtDesign(shown, {450, 150}), ColorNear(kBlue, 0));
+    EXPECT_THAT(pixelAtDesign(shown, {250, 150}), ColorNear(kGreen, 0)) << "never read again";
+    EXPECT_THAT(pixelAtDesign(shown, {450, 150}), ColorNear(kYellow, 0)) << "read again";
 }
 
 TEST_F(UnwantedPictures, AnAnimationsFramesStayWhileItsSpriteIsDrawn) {
