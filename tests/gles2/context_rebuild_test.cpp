@@ -1,10 +1,9 @@
-#include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "engine/host_gl_context.h"
 #include "engine/log.h"
 #include "gl_test_support.h"
+#include "largest_step.h"
 
 namespace gltest {
 namespace {
@@ -150,15 +149,9 @@ TEST(HeadlessContext, PbufferSurfaceShowsTheSameFrame) {
         renderer.usePictures(testPictures());
         frames[i] = drawFrame(renderer, scene.quads());
     }
-    ASSERT_EQ(frames[0].rgba.size(), frames[1].rgba.size());
-    // The same to the step: a driver may keep the two surfaces in different formats and round a
-    // blend into each its own way (softpipe's pbuffer lies one step off at 205 of the busy
-    // scene's channels; llvmpipe's draws both alike).
-    int largestStep = 0;
-    for (std::size_t k = 0; k < frames[0].rgba.size(); ++k) {
-        largestStep = std::max(largestStep, std::abs(frames[0].rgba[k] - frames[1].rgba[k]));
-    }
-    EXPECT_LE(largestStep, 1);
+    // The same to the step: softpipe's pbuffer lies one step off at 205 of the busy scene's
+    // channels; llvmpipe draws both alike.
+    EXPECT_LE(tinselfit::largestStep(frames[0], frames[1]), 1);
 }
 
 TEST(HostContext, RendererDrawsIntoWhatTheHostMadeCurrentAndRebuildsAfterANewSurface) {

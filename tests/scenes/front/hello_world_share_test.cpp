@@ -24,6 +24,7 @@
 #include "engine/renderer.h"
 #include "engine/slow_workers.h"
 #include "front/front_support.h"
+#include "largest_step.h"
 
 namespace tinselfit::testing {
 namespace {
@@ -307,9 +308,11 @@ TEST_F(SharingOnGles2, ThePictureIsTheMenuWithoutItsControlsInRealPixels) {
     ASSERT_TRUE(shared.has_value());
     ASSERT_EQ(shared->width, 768);
     ASSERT_EQ(shared->height, 1024);
-    EXPECT_TRUE(shared->rgba == withoutControls.rgba);
-    EXPECT_FALSE(shared->rgba == withoutCharacter.rgba);
-    EXPECT_FALSE(shared->rgba == whole.rgba);
+    // Drawn into the target, the menu may lie a step off the frame's where a driver rounds a
+    // blend its own way for each (softpipe at about 950 channels; llvmpipe draws both alike).
+    EXPECT_LE(largestStep(*shared, withoutControls), 1);
+    EXPECT_GT(largestStep(*shared, withoutCharacter), 1);
+    EXPECT_GT(largestStep(*shared, whole), 1);
 }
 
 TEST_F(SharingOnGles2, TheHostIsToldOfTheFileOnlyOnceItIsWholeAndShowsTheMenuOfTheTap) {
@@ -333,7 +336,7 @@ TEST_F(SharingOnGles2, TheHostIsToldOfTheFileOnlyOnceItIsWholeAndShowsTheMenuOfT
                                           std::istreambuf_iterator<char>()};
     const std::optional<engine::Image> shared = engine::decodePngMemory(bytes.data(), bytes.size());
     ASSERT_TRUE(shared.has_value());
-    EXPECT_TRUE(shared->rgba == withoutControls.rgba);
+    EXPECT_LE(largestStep(*shared, withoutControls), 1);
 }
 
 }  // namespace
