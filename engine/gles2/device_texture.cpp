@@ -65,8 +65,9 @@ bool DevicePictures::needsUpload(Picture picture) const {
     return texture == nullptr || texture->awaitingPixels;
 }
 
-const Image* DevicePictures::drawablePixels(Picture picture, PicturePool& pool) const {
-    const Image& pixels = pool.pixels(picture);
+const Image* DevicePictures::drawablePixels(Picture picture, PicturePool& pool) {
+    const PicturePool::DevicePixels found = pool.devicePixels(picture);
+    const Image& pixels = found.image;
     if (pixels.empty() || pixels.rgba.size() != static_cast<std::size_t>(pixels.width) *
                                                     static_cast<std::size_t>(pixels.height) * 4) {
         logf(LogLevel::Error, kTag, "picture %s has no pixels; it is not drawn",
@@ -79,7 +80,14 @@ const Image* DevicePictures::drawablePixels(Picture picture, PicturePool& pool) 
              pool.name(picture).c_str(), pixels.width, pixels.height, maxTextureSize_);
         return nullptr;
     }
-    return &pixels;
+    if (found.premultiplied) {
+        return &pixels;
+    }
+    // Pixels made in memory, or decoded before the device asked for premultiplied ones.
+    premultipliedCopy_.width = pixels.width;
+    premultipliedCopy_.height = pixels.height;
+    premultipliedCopy_.rgba = premultipliedCopy(pixels.rgba);
+    return &premultipliedCopy_;
 }
 
 std::unique_ptr<DeviceTexture> DevicePictures::upload(Picture picture, PicturePool& pool,
@@ -101,16 +109,17 @@ std::unique_ptr<DeviceTexture> DevicePictures::upload(Picture picture, PicturePo
     }
     if (!made) {
         made = std::make_unique<DeviceTexture>(
-            state_, createClampedTexture(cache, pixels->width, pixels->height,
-                                         premultipliedCopy(pixels->rgba).data()));
+            state_,
+            createClampedTexture(cache, pixels->width, pixels->height, pixels->rgba.data()));
     }
+    premultipliedCopy_ = Image{};
     pool.uploaded(picture, pageOf(*made));
     return made;
 }
 
 bool DevicePictures::fillReservedPlace(Picture picture, DeviceTexture& reserved, PicturePool& pool,
                                        GlStateCache& cache) {
-    const Image& decoded = pool.pixels(picture);
+    const Image& decoded = pool.devicePixels(picture).image;
     const PictureSize placed = pool.pixelSize(picture);
     if (decoded.width != placed.width || decoded.height != placed.height) {
         return false;
@@ -119,8 +128,10 @@ bool DevicePictures::fillReservedPlace(Picture picture, DeviceTexture& reserved,
     if (pixels == nullptr) {
         return false;
     }
-    if (!fillAtlasPlace(state_, cache, {reserved.page, reserved.x, reserved.y}, pixels->width,
-                        pixels->height, pixels->rgba.data())) {
+    const bool filled = fillAtlasPlace(state_, cache, {reserved.page, reserved.x, reserved.y},
+                                       pixels->width, pixels->height, pixels->rgba.data());
+    premultipliedCopy_ = Image{};
+    if (!filled) {
         return false;
     }
     reserved.name = reserved.page->name;

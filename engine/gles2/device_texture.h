@@ -78,13 +78,15 @@ class DevicePictures {
     std::unique_ptr<DeviceTexture> upload(Picture picture, PicturePool& pool, GlStateCache& cache);
     bool fillReservedPlace(Picture picture, DeviceTexture& reserved, PicturePool& pool,
                            GlStateCache& cache);
-    /// The picture's pixels, or null (logged) when they cannot be drawn.
-    const Image* drawablePixels(Picture picture, PicturePool& pool) const;
+    /// The picture's pixels premultiplied, or null (logged) when they cannot be drawn.
+    const Image* drawablePixels(Picture picture, PicturePool& pool);
 
     std::shared_ptr<DeviceState> state_;
     GLint maxTextureSize_ = 0;
     /// By picture index.
     std::vector<Entry> entries_;
+    /// The premultiplied copy of straight pixels being uploaded.
+    Image premultipliedCopy_;
 };
 
 /// Creates a linear, clamped, mipmap-free texture of premultiplied RGBA rows (first row t = 0),

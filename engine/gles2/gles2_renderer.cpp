@@ -322,6 +322,7 @@ void Gles2Renderer::setSurfaceSize(int width, int height) {
 
 void Gles2Renderer::usePictures(PicturePool& pictures) {
     impl_->pictures = &pictures;
+    pictures.decodePremultiplied();
 }
 
 void Gles2Renderer::beginFrame(Size designSize, Color4B clear) {

@@ -6,7 +6,6 @@
 #include <stb_rect_pack.h>
 
 #include "device_texture.h"
-#include "premultiplied_pixels.h"
 
 namespace engine {
 namespace {
@@ -16,31 +15,47 @@ constexpr GLint kPageSide = 2048;
 /// A picture with its border may take up to this share of a page's side.
 constexpr int kLargestShareOfSide = 2;
 constexpr int kBorder = 1;
-/// The upload rows are reused from one upload to the next up to this size, sparing the
-/// allocation and the fresh memory's page faults at each picture; a larger picture's are freed
-/// after it.
-constexpr std::size_t kReusedUploadBytes = std::size_t{1} << 20;
-
 int pageSideFor(GLint maxTextureSize) {
     return std::min(kPageSide, maxTextureSize);
 }
 
-/// Premultiplies the picture into `padded` with its border: each row with its edge pixels
-/// repeated either side, its first and last rows repeated below and above it.
-void premultiplyWithBorder(int width, int height, const std::uint8_t* straight,
-                           std::vector<std::uint8_t>& padded) {
-    const std::size_t rowBytes = static_cast<std::size_t>(width + 2 * kBorder) * 4;
-    const int rows = height + 2 * kBorder;
-    padded.resize(rowBytes * static_cast<std::size_t>(rows));
-    for (int y = 0; y < rows; ++y) {
-        const int sourceY = std::clamp(y - kBorder, 0, height - 1);
-        std::uint8_t* row = padded.data() + static_cast<std::size_t>(y) * rowBytes;
-        premultiplyRow(straight + static_cast<std::size_t>(sourceY) * width * 4, row + kBorder * 4,
-                       width);
-        std::memcpy(row, row + kBorder * 4, 4);
-        std::memcpy(row + static_cast<std::size_t>(kBorder + width) * 4,
-                    row + static_cast<std::size_t>(width) * 4, 4);
+/// One of the picture's edges, a row or a column of `count` pixels from `first`, `step` bytes
+/// apart, into `edge`: a row with its end pixels repeated either side, a column as it is.
+void gatherEdge(const std::uint8_t* first, int count, std::size_t step, bool repeatEnds,
+                std::vector<std::uint8_t>& edge) {
+    const int ends = repeatEnds ? kBorder : 0;
+    edge.resize(static_cast<std::size_t>(count + 2 * ends) * 4);
+    std::uint8_t* to = edge.data() + static_cast<std::size_t>(ends) * 4;
+    for (int i = 0; i < count; ++i, to += 4) {
+        std::memcpy(to, first + static_cast<std::size_t>(i) * step, 4);
     }
+    if (repeatEnds) {
+        std::memcpy(edge.data(), edge.data() + 4, 4);
+        std::memcpy(to, to - 4, 4);
+    }
+}
+
+/// Uploads the premultiplied picture at (x, y) inside its border: its pixels straight from
+/// where they lie, then its first and last rows and its first and last columns repeated around
+/// it, so that no copy of the whole picture is made.
+void uploadWithBorder(int x, int y, int width, int height, const std::uint8_t* premultiplied,
+                      std::vector<std::uint8_t>& edge) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x + kBorder, y + kBorder, width, height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, premultiplied);
+    const std::uint8_t* lastRow = premultiplied + rowBytes * static_cast<std::size_t>(height - 1);
+    gatherEdge(premultiplied, width, 4, true, edge);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width + 2 * kBorder, kBorder, GL_RGBA, GL_UNSIGNED_BYTE,
+                    edge.data());
+    gatherEdge(lastRow, width, 4, true, edge);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + kBorder + height, width + 2 * kBorder, kBorder,
+                    GL_RGBA, GL_UNSIGNED_BYTE, edge.data());
+    gatherEdge(premultiplied, height, rowBytes, false, edge);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + kBorder, kBorder, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    edge.data());
+    gatherEdge(premultiplied + rowBytes - 4, height, rowBytes, false, edge);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x + kBorder + width, y + kBorder, kBorder, height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, edge.data());
 }
 
 std::shared_ptr<AtlasPage> newPage(const std::shared_ptr<DeviceState>& state, int width,
@@ -160,7 +175,7 @@ std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<Dev
 
 bool fillAtlasPlace(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
                     const AtlasPlace& place, int width, int height,
-                    const std::uint8_t* straightRgba) {
+                    const std::uint8_t* premultipliedRgba) {
     AtlasPage& page = *place.page;
     if (page.name == 0) {
         // Undefined until pictures are filled in: only their places and borders are sampled.
@@ -169,20 +184,14 @@ bool fillAtlasPlace(const std::shared_ptr<DeviceState>& state, GlStateCache& cac
             return false;
         }
     }
-    std::vector<std::uint8_t>& rows = state->uploadRows;
-    premultiplyWithBorder(width, height, straightRgba, rows);
     cache.bindTexture(place.page->name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, width + 2 * kBorder, height + 2 * kBorder,
-                    GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    if (rows.capacity() > kReusedUploadBytes) {
-        std::vector<std::uint8_t>().swap(rows);
-    }
+    uploadWithBorder(place.x, place.y, width, height, premultipliedRgba, state->uploadRows);
     return true;
 }
 
 std::optional<AtlasPlace> packIntoAtlas(const std::shared_ptr<DeviceState>& state,
                                         GlStateCache& cache, GLint maxTextureSize, int width,
-                                        int height, const std::uint8_t* straightRgba) {
+                                        int height, const std::uint8_t* premultipliedRgba) {
     const int paddedWidth = width + 2 * kBorder;
     const int paddedHeight = height + 2 * kBorder;
     std::shared_ptr<AtlasPage> page = state->openAtlasPage.lock();
@@ -204,7 +213,7 @@ std::optional<AtlasPlace> packIntoAtlas(const std::shared_ptr<DeviceState>& stat
         }
     }
     const AtlasPlace place{page, corner->first, corner->second};
-    if (!fillAtlasPlace(state, cache, place, width, height, straightRgba)) {
+    if (!fillAtlasPlace(state, cache, place, width, height, premultipliedRgba)) {
         return std::nullopt;
     }
     return place;

@@ -86,17 +86,16 @@ std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<Dev
                                                        GLint maxTextureSize,
                                                        const std::vector<PictureExtent>& sizes);
 
-/// Uploads the `width` x `height` straight-alpha picture into `place`, premultiplied and with
-/// its border, making the page's texture if it has none yet; false when it cannot be made.
-/// Leaves the page bound.
+/// Uploads the `width` x `height` premultiplied picture into `place` with its border, making the
+/// page's texture if it has none yet; false when it cannot be made. Leaves the page bound.
 bool fillAtlasPlace(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
                     const AtlasPlace& place, int width, int height,
-                    const std::uint8_t* straightRgba);
+                    const std::uint8_t* premultipliedRgba);
 
-/// Packs `width` x `height` straight-alpha rows into the page being filled, or into a new one
-/// when it is full, premultiplied. Nothing when no page can be made. Leaves the page bound.
+/// Packs `width` x `height` premultiplied rows into the page being filled, or into a new one
+/// when it is full. Nothing when no page can be made. Leaves the page bound.
 std::optional<AtlasPlace> packIntoAtlas(const std::shared_ptr<DeviceState>& state,
                                         GlStateCache& cache, GLint maxTextureSize, int width,
-                                        int height, const std::uint8_t* straightRgba);
+                                        int height, const std::uint8_t* premultipliedRgba);
 
 }  // namespace engine

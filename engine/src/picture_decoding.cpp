@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/premultiplied_alpha.h"
 #include "slow_workers.h"
 #include "threads_available.h"
 
@@ -134,7 +135,8 @@ void DecodeBudgetShare::giveBack() {
     bytes_ = 0;
 }
 
-DecodedPicture decodePlacedPicture(const ResourceBytes& read, PictureSize placed) {
+DecodedPicture decodePlacedPicture(const ResourceBytes& read, PictureSize placed,
+                                   bool premultiply) {
     DecodedPicture decoded;
     if (const std::optional<PictureSize> found =
             read.ok() ? pngHeaderSize(read.bytes) : std::nullopt;
@@ -143,6 +145,10 @@ DecodedPicture decodePlacedPicture(const ResourceBytes& read, PictureSize placed
         return decoded;
     }
     decoded.image = decodePictureBytes(read);
+    if (premultiply && decoded.image) {
+        premultiplyInPlace(*decoded.image);
+        decoded.premultiplied = true;
+    }
     return decoded;
 }
 
@@ -179,20 +185,21 @@ std::size_t PictureDecoders::workers() const {
     return threads_->running.size();
 }
 
-PictureDecoding PictureDecoders::decode(PictureBytesRead read, PictureSize placed) {
+PictureDecoding PictureDecoders::decode(PictureBytesRead read, PictureSize placed,
+                                        bool premultiply) {
     if (threads_->running.empty()) {
         return {std::async(std::launch::deferred,
-                           [read = std::move(read), placed] {
-                               return decodePlacedPicture(read(), placed);
+                           [read = std::move(read), placed, premultiply] {
+                               return decodePlacedPicture(read(), placed, premultiply);
                            }),
                 0};
     }
     const std::size_t bytes = static_cast<std::size_t>(placed.width) * placed.height * 4;
     // The share exists before the decode starts, so that a decode that throws gives it back.
     Task task{std::packaged_task<DecodedPicture()>(
-                  [read = std::move(read), placed, bytes, state = state_] {
+                  [read = std::move(read), placed, premultiply, bytes, state = state_] {
                       DecodeBudgetShare share(state, bytes);
-                      DecodedPicture decoded = decodePlacedPicture(read(), placed);
+                      DecodedPicture decoded = decodePlacedPicture(read(), placed, premultiply);
                       decoded.share = std::move(share);
                       return decoded;
                   }),

@@ -39,6 +39,8 @@ class DecodeBudgetShare {
 /// What a decode delivers: the pixels, or nothing for a file that could not be read.
 struct DecodedPicture {
     std::optional<Image> image;
+    /// The pixels are premultiplied, as asked.
+    bool premultiplied = false;
     DecodeBudgetShare share;
     /// The size the file's header gives when it is not the size the picture was placed at: the
     /// file was replaced since, and it was not decoded.
@@ -56,8 +58,9 @@ struct PictureDecoding {
 /// The pixels of what `read` gave for a picture placed (and budgeted) at `placed`. A PNG whose
 /// header gives another size, a file replaced since its header was read, is not decoded: its
 /// size is told instead, so that it neither passes the decode budget nor reaches the device at
-/// a size that nothing was laid out for.
-DecodedPicture decodePlacedPicture(const ResourceBytes& read, PictureSize placed);
+/// a size that nothing was laid out for. With `premultiply`, the pixels come premultiplied, as
+/// a device that draws premultiplied pixels takes them.
+DecodedPicture decodePlacedPicture(const ResourceBytes& read, PictureSize placed, bool premultiply);
 
 /// Decoding workers one fewer than the CPUs this process may run on (the drawing thread keeps
 /// one), at least one and at most eight.
@@ -76,7 +79,7 @@ class PictureDecoders {
     PictureDecoders& operator=(const PictureDecoders&) = delete;
 
     /// Decodes as decodePlacedPicture the PNG that `read` gives, on a worker.
-    PictureDecoding decode(PictureBytesRead read, PictureSize placed);
+    PictureDecoding decode(PictureBytesRead read, PictureSize placed, bool premultiply);
     /// The result of `decoding`: a decode that no worker has started yet runs on the calling
     /// thread at once, so that a caller never waits behind the budget or the queue.
     DecodedPicture collect(PictureDecoding& decoding);

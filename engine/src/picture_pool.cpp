@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/premultiplied_alpha.h"
 #include "engine/quoted_text.h"
 #include "picture_decoding.h"
+#include "pixel_buffers.h"
 #include "time_tolerance.h"
 
 namespace engine {
@@ -23,6 +25,9 @@ struct PicturePool::Slot {
     PictureSize size;
     Image pixels;
     bool havePixels = false;
+    /// `pixels` were decoded premultiplied; `straight` is their straight copy once asked for.
+    bool premultiplied = false;
+    Image straight;
     bool placeholder = false;
     PictureDecoding decoding;
     /// The renderer holds a copy, on `page` (0: a texture of its own).
@@ -145,6 +150,10 @@ HeldPicture PicturePool::readFile(const std::string& path) {
     slot.size = {decoded->width, decoded->height};
     slot.pixels = std::move(*decoded);
     slot.havePixels = true;
+    if (decodePremultiplied_) {
+        premultiplyInPlace(slot.pixels);
+        slot.premultiplied = true;
+    }
     return occupy(std::move(slot));
 }
 
@@ -192,14 +201,10 @@ int PicturePool::holders(Picture picture) const {
     return slot != nullptr ? slot->holders : 0;
 }
 
-const Image& PicturePool::pixels(Picture picture) {
+PicturePool::Slot* PicturePool::decoded(Picture picture) {
     Slot* slot = find(picture);
-    if (slot == nullptr) {
-        static const Image placeholder = placeholderImage();
-        return placeholder;
-    }
-    if (slot->havePixels) {
-        return slot->pixels;
+    if (slot == nullptr || slot->havePixels) {
+        return slot;
     }
     if (slot->decoding.valid()) {
         DecodedPicture decoded;
@@ -211,15 +216,43 @@ const Image& PicturePool::pixels(Picture picture) {
         slot->decoding = {};
         settle(*slot, std::move(decoded));
     } else {
-        settle(*slot, decodePlacedPicture(slot->bytesRead()(), slot->size));
+        settle(*slot, decodePlacedPicture(slot->bytesRead()(), slot->size, decodePremultiplied_));
     }
-    return slot->pixels;
+    return slot;
+}
+
+const Image& PicturePool::pixels(Picture picture) {
+    Slot* slot = decoded(picture);
+    if (slot == nullptr) {
+        static const Image placeholder = placeholderImage();
+        return placeholder;
+    }
+    if (!slot->premultiplied) {
+        return slot->pixels;
+    }
+    if (slot->straight.empty()) {
+        slot->straight = straightCopy(slot->pixels);
+    }
+    return slot->straight;
+}
+
+void PicturePool::decodePremultiplied() {
+    decodePremultiplied_ = true;
+}
+
+PicturePool::DevicePixels PicturePool::devicePixels(Picture picture) {
+    if (Slot* slot = decoded(picture)) {
+        return {slot->pixels, slot->premultiplied};
+    }
+    return {pixels(picture), false};
 }
 
 void PicturePool::settle(Slot& slot, DecodedPicture decoded) {
     slot.havePixels = true;
+    giveBackPixelBuffer(std::move(slot.pixels.rgba));
     if (decoded.image && !decoded.image->empty()) {
         slot.pixels = std::move(*decoded.image);
+        slot.premultiplied = decoded.premultiplied;
         return;
     }
     if (!slot.placeholder && decoded.otherSize) {
@@ -232,6 +265,7 @@ void PicturePool::settle(Slot& slot, DecodedPicture decoded) {
              quotedForLog(slot.name, kLoggedNameBytes).c_str());
     }
     slot.pixels = placeholderImage();
+    slot.premultiplied = false;
     slot.placeholder = true;
 }
 
@@ -241,7 +275,8 @@ void PicturePool::prefetch(Picture picture) {
         slot->decoding.valid()) {
         return;
     }
-    slot->decoding = decoders_->decode(slot->bytesRead(), slot->size);
+    slot->decoding = decoders_->decode(slot->bytesRead(), slot->size, decodePremultiplied_);
+    lastDecode_ = now_;
 }
 
 std::shared_ptr<const std::vector<Picture>> PicturePool::prefetch(std::vector<Picture> frames,
@@ -270,7 +305,10 @@ const std::vector<Picture>* PicturePool::prefetchedWith(Picture picture) const {
 
 void PicturePool::dropPixels(Slot& slot) {
     slot.decoding = {};
+    giveBackPixelBuffer(std::move(slot.pixels.rgba));
     slot.pixels = Image{};
+    slot.straight = Image{};
+    slot.premultiplied = false;
     slot.havePixels = false;
 }
 
@@ -329,6 +367,10 @@ void PicturePool::advance(float seconds) {
         nextEviction_ += kSecondsBetweenEvictions;
     }
     evictUnused();
+    // The buffers kept for decodes go back to the system once the decodes have long ended.
+    if (now_ - lastDecode_ + kTimeTolerance >= kSecondsResidentUnused) {
+        releasePixelBuffers();
+    }
 }
 
 void PicturePool::evictUnused() {
@@ -370,6 +412,7 @@ void PicturePool::release(Picture picture) {
         return;
     }
     evicted_.push_back(picture);
+    giveBackPixelBuffer(std::move(slot->pixels.rgba));
     const std::uint32_t next = slot->generation + 1;
     *slot = Slot{};
     slot->generation = next == 0 ? 1 : next;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/image.h"
+#include "pixel_buffers.h"
 #include "png_decoders.h"
 
 namespace engine {
@@ -97,7 +98,8 @@ bool readPng(png_structp png, png_infop info, const MemorySource& source, Image&
     if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * 4) {
         return false;
     }
-    out = Image(static_cast<int>(width), static_cast<int>(height));
+    // libpng writes every row whole, so a buffer used before needs no clearing.
+    out = Image(static_cast<int>(width), static_cast<int>(height), takePixelBuffer(rawBytes));
     rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y) {
         rows[y] = out.rgba.data() + static_cast<std::size_t>(y) * width * 4;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/image.h"
+#include "pixel_buffers.h"
 #include "png_decoders.h"
 
 namespace engine {
@@ -95,7 +96,9 @@ std::optional<Image> decodePngWithStb(const std::uint8_t* data, std::size_t size
     if (!pixels) {
         return std::nullopt;
     }
-    Image image(width, height);
+    Image image(
+        width, height,
+        takePixelBuffer(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4));
     std::memcpy(image.rgba.data(), pixels.get(), image.rgba.size());
     return image;
 }

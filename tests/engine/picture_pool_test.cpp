@@ -114,5 +114,50 @@ TEST_F(PicturePoolTest, APictureWhoseLastHolderGoesIsGoneAndItsDeviceCopyWith) {
     EXPECT_EQ(pictures().takeEvicted(), std::vector<Picture>{gone});
 }
 
+// A device that draws premultiplied pixels has the workers premultiply what they decode;
+// whoever asks for a picture's pixels still gets them straight, as its file has them.
+TEST_F(PicturePoolTest, PicturesDecodedPremultipliedForTheDeviceAreStillStraightWhenAskedFor) {
+    constexpr Color4B kHalfOrange{200, 100, 50, 128};
+    ASSERT_TRUE(
+        writePngFileAtomic(testing::solidImage(8, 8, kHalfOrange), resources.file("half.png")));
+    pictures().decodePremultiplied();
+    const HeldPicture picture = engine().textures().get("half.png");
+    pictures().prefetch(picture.picture());
+
+    const PicturePool::DevicePixels device = pictures().devicePixels(picture.picture());
+    EXPECT_TRUE(device.premultiplied);
+    // 200, 100 and 50 times 128 / 255, rounded.
+    EXPECT_EQ(device.image.pixel(3, 3), (Color4B{100, 50, 25, 128}));
+    const Color4B straight = pictures().pixels(picture.picture()).pixel(3, 3);
+    EXPECT_NEAR(straight.r, kHalfOrange.r, 1);
+    EXPECT_NEAR(straight.g, kHalfOrange.g, 1);
+    EXPECT_NEAR(straight.b, kHalfOrange.b, 1);
+    EXPECT_EQ(straight.a, kHalfOrange.a);
+}
+
+// Decoded pixels go back to be used again once on the device: a picture decoded into a
+// buffer another, larger picture used before shows its own pixels only, every one.
+TEST_F(PicturePoolTest, APictureDecodedWhereAnotherWasShowsOnlyItsOwnPixels) {
+    constexpr Color4B kRed{255, 0, 0, 255};
+    constexpr Color4B kClearGreen{0, 255, 0, 0};
+    ASSERT_TRUE(writePngFileAtomic(testing::solidImage(300, 300, kRed), resources.file("big.png")));
+    ASSERT_TRUE(
+        writePngFileAtomic(testing::solidImage(250, 280, kClearGreen), resources.file("next.png")));
+    const HeldPicture big = engine().textures().get("big.png");
+    EXPECT_EQ(pictures().pixels(big.picture()).pixel(10, 10), kRed);
+    pictures().uploaded(big.picture(), 0);
+
+    const HeldPicture next = engine().textures().get("next.png");
+    const Image& shown = pictures().pixels(next.picture());
+    ASSERT_EQ(shown.width, 250);
+    ASSERT_EQ(shown.height, 280);
+    ASSERT_EQ(shown.rgba.size(), std::size_t{250} * 280 * 4);
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            ASSERT_EQ(shown.pixel(x, y), kClearGreen) << x << ", " << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -328,6 +328,35 @@ TEST_F(FilePicture, APictureDecodedFromItsFileIsNotHeldTwiceAndSurvivesAContextL
     EXPECT_EQ(corners(drawFrame(*renderer, quads)), expected);
 }
 
+// Pictures read from files are premultiplied by the decoding workers, pictures made in memory
+// by the renderer: a translucent picture mixes with what lies behind it the same either way,
+// whether it shares an atlas page or has a texture of its own.
+TEST_F(FilePicture, ATranslucentPictureFromAFileMixesAsTheSamePictureMadeInMemoryDoes) {
+    constexpr engine::Color4B kHalfOrange{255, 128, 0, 128};
+    constexpr engine::Color4B kMostlyClearBlue{40, 80, 200, 60};
+    const struct {
+        const char* name;
+        int side;
+        engine::Color4B colour;
+    } cases[] = {{"atlas.png", 40, kHalfOrange}, {"own.png", 1100, kMostlyClearBlue}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HeldPicture made = solidTexture(c.colour, c.side, c.side);
+        writePicture(c.name, made);
+        const engine::Files resources({folder.string()}, (folder / "data").string());
+        engine::TextureCache cache(resources, *pool);
+        const auto background = solidTexture(kWhite);
+        const auto shown = [&](const HeldPicture& picture) {
+            const Image frame = drawFrame(*renderer, {rectQuad(background, {{0, 0}, kDesign}),
+                                                      rectQuad(picture, {{284, 412}, {200, 200}})});
+            return pixelAtDesign(frame, {384, 512});
+        };
+        const engine::Color4B fromMemory = shown(made);
+        EXPECT_THAT(fromMemory, ::testing::Not(ColorNear(kWhite, 8))) << "it shows at all";
+        EXPECT_THAT(shown(cache.get(c.name)), ColorNear(fromMemory, 0));
+    }
+}
+
 // A thumbnail replaced by a far larger picture after its header was read is neither decoded
 // nor uploaded at its new size: it shows the placeholder at its place, with one warning.
 TEST_F(FilePicture, APictureReplacedByALargerOneIsNotUploadedAtItsNewSize) {

@@ -5,6 +5,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -19,6 +20,12 @@ struct Image {
 
     Image() = default;
     Image(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
+    /// `w` x `h` pixels in `storage`, whose contents are kept (sized to fit): for a decoder
+    /// that writes every pixel into a buffer used before.
+    Image(int w, int h, std::vector<std::uint8_t> storage)
+        : width(w), height(h), rgba(std::move(storage)) {
+        rgba.resize(static_cast<std::size_t>(w) * h * 4);
+    }
 
     bool empty() const { return width <= 0 || height <= 0; }
     /// (x, y) with y = 0 the top row.

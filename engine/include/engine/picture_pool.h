@@ -100,6 +100,16 @@ class PicturePool {
     /// Straight-alpha pixels, rows top to bottom: waits for a pending decode, reads the file
     /// when the pixels were evicted, gives the placeholder's for a picture that is not here.
     const Image& pixels(Picture picture);
+    /// From now on pictures read from files are decoded premultiplied, on the workers, for a
+    /// device that draws premultiplied pixels: the drawing thread then only uploads them.
+    void decodePremultiplied();
+    /// The pixels as the device takes them, as `pixels` finds them: premultiplied where
+    /// `decodePremultiplied` asked it and the picture was decoded so, straight otherwise.
+    struct DevicePixels {
+        const Image& image;
+        bool premultiplied;
+    };
+    DevicePixels devicePixels(Picture picture);
     /// Starts decoding, on a worker, a picture that holds neither its pixels nor a pending
     /// decode, so that pictures about to be drawn together decode side by side.
     void prefetch(Picture picture);
@@ -138,6 +148,8 @@ class PicturePool {
     Slot* find(Picture picture);
     const Slot* find(Picture picture) const;
     HeldPicture occupy(Slot filled);
+    /// The slot's pixels as decoded, waiting for or running a decode that is still to come.
+    Slot* decoded(Picture picture);
     void settle(Slot& slot, DecodedPicture decoded);
     void evictUnused();
     void dropPixels(Slot& slot);
@@ -146,7 +158,10 @@ class PicturePool {
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
     std::vector<Picture> evicted_;
+    bool decodePremultiplied_ = false;
     double now_ = 0.0;
+    /// The game's clock when the last decode was started.
+    double lastDecode_ = 0.0;
     double nextEviction_ = kSecondsBetweenEvictions;
 };
 
