@@ -43,6 +43,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kEntryFrames = 11;
 /// Alternating rounds of the renderer and the raw floor for one busiest frame.
 constexpr int kFloorRounds = 9;
+/// The share button's step and the twenty after it: beyond the frame that tells the host in a
+/// reproducible run, which waits there for the write if it must.
+constexpr std::size_t kShareSteps = 21;
 /// Serial decodes of an entry's files, for their median.
 constexpr int kDecodeRounds = 3;
 constexpr double kKilobytesPerMegabyte = 1024.0;
@@ -454,21 +457,30 @@ void BM_LongPlayBusiestFrameAgainstRawFloor(benchmark::State& state) {
     state.counters["played_ratio_to_floor"] = busiest.stepMs / busiest.floorMs;
 }
 
-/// The share button's step and the two after it (the picture drawn, read back, handed to the
-/// writer), the longest of them against the main menu's settled frame.
+/// The share button's step and the ones after it until the host has been told (the picture
+/// drawn and copied out a band a frame, handed to the writer, encoded and written while frames
+/// go on, the host told), the longest of them against the main menu's settled frame.
 void BM_LongPlaySharePicture(benchmark::State& state) {
     if (failed(state)) {
         return;
     }
     const Tour& t = tour();
     std::vector<double> longest;
+    // Each share against the menu's frames just before its tap, as loaded as it.
+    double worstToBefore = 0.0;
     for (std::size_t i = 0; i < t.steps.size(); ++i) {
         if (t.steps[i].share) {
             double most = 0.0;
-            for (std::size_t j = i; j < std::min(t.steps.size(), i + 3); ++j) {
+            for (std::size_t j = i; j < std::min(t.steps.size(), i + kShareSteps); ++j) {
                 most = std::max(most, t.steps[j].ms);
             }
             longest.push_back(most);
+            std::vector<double> before;
+            for (std::size_t j = i > kShareSteps ? i - kShareSteps : 0; j < i; ++j) {
+                before.push_back(t.steps[j].ms);
+            }
+            const double menuBefore = median(before);
+            worstToBefore = std::max(worstToBefore, menuBefore > 0.0 ? most / menuBefore : 0.0);
         }
     }
     const double share = longest.empty() ? 0.0 : *std::max_element(longest.begin(), longest.end());
@@ -480,6 +492,7 @@ void BM_LongPlaySharePicture(benchmark::State& state) {
     state.counters["share_frame_ms"] = share;
     state.counters["menu_settled_ms"] = menu;
     state.counters["ratio_to_menu_frame"] = menu > 0.0 ? share / menu : 0.0;
+    state.counters["ratio_to_menu_frames_before"] = worstToBefore;
 }
 
 BENCHMARK(BM_LongPlay)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);

@@ -39,12 +39,24 @@ std::array<int, 4> regionCovering(const std::vector<SpriteVertex>& drawn, int wi
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+/// The smallest rectangle holding both (x, y, width, height); an empty one adds nothing.
+std::array<int, 4> enclosing(const std::array<int, 4>& a, const std::array<int, 4>& b) {
+    if (a[2] <= 0 || a[3] <= 0) {
+        return b;
+    }
+    if (b[2] <= 0 || b[3] <= 0) {
+        return a;
+    }
+    const int x0 = std::min(a[0], b[0]);
+    const int y0 = std::min(a[1], b[1]);
+    const int x1 = std::max(a[0] + a[2], b[0] + b[2]);
+    const int y1 = std::max(a[1] + a[3], b[1] + b[3]);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 /// What a target holds before its first pass: transparent pixels.
 std::shared_ptr<const ReadBackPixels> readBackOfNoPass(int width, int height) {
-    auto readBack = std::make_shared<ReadBackPixels>();
-    readBack->width = width;
-    readBack->height = height;
-    return readBack;
+    return std::make_shared<const ReadBackPixels>(ReadBackPixels{width, height, {0, 0, 0, 0}, {}});
 }
 
 }  // namespace
@@ -72,11 +84,32 @@ void Gles2RenderTarget::releaseDeviceObjects() {
     complete_ = false;
 }
 
-void Gles2RenderTarget::passEnded(const std::vector<SpriteVertex>& drawn, bool someRows) {
-    // A pass of some rows leaves the others as earlier passes left them: all of it is copied.
-    pendingRegion_ = someRows ? std::array<int, 4>{0, 0, width_, height_}
-                              : regionCovering(drawn, width_, height_);
+void Gles2RenderTarget::beginPass(Color4B clear, std::optional<std::array<int, 2>> rows) {
+    passRows_ = rows;
+    if (!rows) {
+        clear_ = clear;
+        whole_ = true;
+    }
+}
+
+void Gles2RenderTarget::passEnded(const std::vector<SpriteVertex>& drawn) {
+    const std::array<int, 4> region =
+        passRows_
+            ? std::array<int, 4>{0, (*passRows_)[0], width_, (*passRows_)[1] - (*passRows_)[0]}
+            : regionCovering(drawn, width_, height_);
+    if (!pending_) {
+        pendingRegion_ = region;
+        pendingRowsOnly_ = passRows_.has_value();
+    } else {
+        pendingRegion_ = enclosing(pendingRegion_, region);
+        pendingRowsOnly_ = pendingRowsOnly_ && passRows_.has_value();
+    }
     pending_ = true;
+}
+
+void Gles2RenderTarget::passLost() const {
+    pending_ = false;
+    whole_ = false;
 }
 
 bool Gles2RenderTarget::readPendingPass(GlStateCache& cache) const {
@@ -84,24 +117,25 @@ bool Gles2RenderTarget::readPendingPass(GlStateCache& cache) const {
         return true;
     }
     if (!state_->owns(generation_)) {
+        passLost();
         return false;
     }
-    auto readBack = std::make_shared<ReadBackPixels>();
-    readBack->width = width_;
-    readBack->height = height_;
-    readBack->clear = clear_;
-    readBack->x = pendingRegion_[0];
-    readBack->y = pendingRegion_[1];
-    readBack->copiedWidth = pendingRegion_[2];
-    readBack->copiedHeight = pendingRegion_[3];
-    readBack->pixels.resize(static_cast<std::size_t>(readBack->copiedWidth) *
-                            readBack->copiedHeight * 4);
-    if (!readBack->pixels.empty()) {
+    auto part = std::make_shared<ReadBackPixels::Part>();
+    part->x = pendingRegion_[0];
+    part->y = pendingRegion_[1];
+    part->width = pendingRegion_[2];
+    part->height = pendingRegion_[3];
+    part->pixels.resize(static_cast<std::size_t>(part->width) * part->height * 4);
+    if (!part->pixels.empty()) {
         cache.bindFramebuffer(framebuffer_);
-        glReadPixels(readBack->x, readBack->y, readBack->copiedWidth, readBack->copiedHeight,
-                     GL_RGBA, GL_UNSIGNED_BYTE, readBack->pixels.data());
+        glReadPixels(part->x, part->y, part->width, part->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                     part->pixels.data());
     }
-    readBack_ = std::move(readBack);
+    // After passes of some rows only, the others hold what the last read copied; after a pass
+    // that cleared the target, its clear colour.
+    const ReadBackPixels cleared{width_, height_, clear_, {}};
+    readBack_ = std::make_shared<const ReadBackPixels>(
+        (pendingRowsOnly_ ? *readBack_ : cleared).with(std::move(part)));
     pending_ = false;
     drawn_ = true;
     return true;
@@ -113,7 +147,7 @@ void Gles2RenderTarget::createDeviceObjects(GlStateCache& cache) {
              "render target %d x %d: its last pass went with the graphics context, before it "
              "was read; it holds what it held before",
              width_, height_);
-        pending_ = false;
+        passLost();
     }
     generation_ = state_->generation;
     // A target not drawn into yet needs no pixels sent: every pass clears it first, and what it

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "device_state.h"
@@ -40,17 +41,23 @@ class Gles2RenderTarget final : public RenderTargetSurface {
     void createDeviceObjects(GlStateCache& cache);
     /// Queues its GL names for deletion now (the renderer is going); it draws nothing after.
     void releaseDeviceObjects();
-    /// A pass begins that clears the target to `clear` (straight alpha).
-    void beginPass(Color4B clear) { clear_ = clear; }
+    /// A pass begins that clears the whole target to `clear` (straight alpha), or, with `rows`
+    /// (first, end), one that draws over those rows without clearing anything.
+    void beginPass(Color4B clear, std::optional<std::array<int, 2>> rows);
     /// The pass has ended: the part of the target that `drawn` (the pass's vertices, in the
-    /// target's pixels) covers, or all of it after a pass of `someRows`, is copied out of GL
-    /// when first read, so that the rasterizer can finish it meanwhile.
-    void passEnded(const std::vector<SpriteVertex>& drawn, bool someRows);
-    /// Whether the last pass's pixels are still only in GL.
+    /// target's pixels) covers, or the rows of a pass of some rows, is copied out of GL when
+    /// first read, so that the rasterizer can finish it meanwhile.
+    void passEnded(const std::vector<SpriteVertex>& drawn);
+    /// A pass drew nothing into it because the graphics context was lost.
+    void passLost() const;
+    /// Whether pixels of ended passes are still only in GL.
     bool passPending() const { return pending_; }
-    /// Copies the last pass's pixels out of GL if that has not been done yet; false when the
+    /// Copies the pending passes' pixels out of GL if that has not been done yet; false when the
     /// context that held them is gone. Binds the target's framebuffer.
     bool readPendingPass(GlStateCache& cache) const;
+    /// False when a pass since the last one that cleared it whole went with the graphics
+    /// context, or was not drawn for its loss: it does not hold what was drawn into it.
+    bool whole() const { return whole_; }
     /// What the last pass read left, upright (first row = top), straight alpha.
     Image uprightImage() const { return readBack_->uprightImage(); }
     /// The same, made when called, on any thread.
@@ -69,9 +76,14 @@ class Gles2RenderTarget final : public RenderTargetSurface {
     /// Whether a pass has been read, so that the read-back pixels are what GL held.
     mutable bool drawn_ = false;
     Color4B clear_{0, 0, 0, 0};
-    /// The ended pass whose pixels are still only in GL: x, y, width, height.
+    std::optional<std::array<int, 2>> passRows_;
+    /// The ended passes whose pixels are still only in GL: x, y, width, height of all of them.
     mutable bool pending_ = false;
     std::array<int, 4> pendingRegion_{};
+    /// Only passes of some rows are pending: outside their rows the target holds what the last
+    /// read copied.
+    bool pendingRowsOnly_ = false;
+    mutable bool whole_ = true;
     /// Replaced whole by each read, so that a picture still being made from the last one on
     /// another thread keeps its own.
     mutable std::shared_ptr<const ReadBackPixels> readBack_;

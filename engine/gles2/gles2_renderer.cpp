@@ -158,7 +158,9 @@ struct Gles2Renderer::Impl {
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
-    /// With `rows`, the pass clears and draws only those rows of the framebuffer (first, end).
+    /// With `rows`, the pass draws only over those rows of the framebuffer (first, end) and
+    /// clears nothing: a clear of some rows is drawn by the driver as a quad, whose shaders a
+    /// software rasterizer compiles, taking milliseconds, the first time.
     void beginPass(Pass kind, GLuint framebuffer, SurfaceSize viewport, Size drawingArea,
                    Color4B clear, std::optional<std::array<int, 2>> rows = std::nullopt) {
         finishOpenPass();
@@ -190,6 +192,7 @@ struct Gles2Renderer::Impl {
         if (clipped) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(0, (*rows)[0], viewport.width, (*rows)[1] - (*rows)[0]);
+            return;
         }
         const Color4B c = premultiply(clear);
         glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
@@ -211,8 +214,12 @@ struct Gles2Renderer::Impl {
             // presents or reads back, and the first read-back would then pay for the backlog.
             glFlush();
         }
-        if (drawing && pass == Pass::Target) {
-            passTarget->passEnded(batch.vertices(), clipped);
+        if (pass == Pass::Target) {
+            if (drawing) {
+                passTarget->passEnded(batch.vertices());
+            } else {
+                passTarget->passLost();
+            }
         }
         batch.clear();
         pass = Pass::None;
@@ -278,10 +285,30 @@ struct Gles2Renderer::Impl {
         return own;
     }
 
+    /// A pass into the target that clears it whole, or with `rows` draws over those rows only.
+    void beginTargetPass(RenderTargetSurface& target, Color4B clear,
+                         std::optional<std::array<int, 2>> rows) {
+        Gles2RenderTarget* own = ownTarget(target);
+        if (own == nullptr || !own->complete() || !usable()) {
+            finishOpenPass();
+            pass = Pass::Discarded;
+            if (own != nullptr) {
+                own->passLost();
+            }
+            return;
+        }
+        const SurfaceSize size{own->width(), own->height()};
+        beginPass(Pass::Target, own->framebuffer(), size,
+                  {static_cast<float>(size.width), static_cast<float>(size.height)}, clear, rows);
+        passTarget = own;
+        own->beginPass(clear, rows);
+    }
+
     /// The target with its last pass copied out of GL, or null (logged) for one made elsewhere.
     const Gles2RenderTarget* readOwnTarget(const RenderTargetSurface& target) {
         const Gles2RenderTarget* own = ownTarget(target);
         if (own != nullptr && own->passPending() && (!usable() || !own->readPendingPass(cache))) {
+            own->passLost();
             logf(LogLevel::Warn, kTag,
                  "render target %d x %d: its last pass went with the graphics context",
                  own->width(), own->height());
@@ -371,27 +398,14 @@ std::unique_ptr<RenderTargetSurface> Gles2Renderer::createTarget(int width, int 
 }
 
 void Gles2Renderer::beginTarget(RenderTargetSurface& target, Color4B clear) {
-    beginTargetRows(target, clear, 0, target.height());
+    impl_->beginTargetPass(target, clear, std::nullopt);
 }
 
 void Gles2Renderer::beginTargetRows(RenderTargetSurface& target, Color4B clear, int firstRow,
                                     int endRow) {
-    Impl& r = *impl_;
-    Gles2RenderTarget* own = r.ownTarget(target);
-    if (own == nullptr || !own->complete() || !r.usable()) {
-        r.finishOpenPass();
-        r.pass = Pass::Discarded;
-        return;
-    }
-    const SurfaceSize size{own->width(), own->height()};
-    const int first = std::clamp(firstRow, 0, size.height);
-    const int end = std::clamp(endRow, first, size.height);
-    r.beginPass(Pass::Target, own->framebuffer(), size,
-                {static_cast<float>(size.width), static_cast<float>(size.height)}, clear,
-                first == 0 && end == size.height ? std::nullopt
-                                                 : std::optional<std::array<int, 2>>({first, end}));
-    r.passTarget = own;
-    own->beginPass(clear);
+    const int first = std::clamp(firstRow, 0, target.height());
+    impl_->beginTargetPass(target, clear,
+                           std::array<int, 2>{first, std::clamp(endRow, first, target.height())});
 }
 
 void Gles2Renderer::endTarget() {
@@ -404,6 +418,11 @@ Image Gles2Renderer::readTarget(const RenderTargetSurface& target) {
         return Image(target.width(), target.height());
     }
     return own->uprightImage();
+}
+
+bool Gles2Renderer::collectTarget(const RenderTargetSurface& target) {
+    const Gles2RenderTarget* own = impl_->readOwnTarget(target);
+    return own != nullptr && own->whole();
 }
 
 std::function<Image()> Gles2Renderer::readTargetLater(const RenderTargetSurface& target) {

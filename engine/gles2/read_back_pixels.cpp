@@ -24,7 +24,27 @@ Color4B clearAsReadBack(Color4B clear) {
     return {straight[0], straight[1], straight[2], straight[3]};
 }
 
+bool covers(const ReadBackPixels::Part& outer, const ReadBackPixels::Part& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 }  // namespace
+
+ReadBackPixels ReadBackPixels::with(std::shared_ptr<const Part> part) const {
+    if (part->pixels.empty()) {
+        return *this;
+    }
+    ReadBackPixels next{width, height, clear, {}};
+    for (const std::shared_ptr<const Part>& earlier : parts) {
+        if (!covers(*part, *earlier)) {
+            next.parts.push_back(earlier);
+        }
+    }
+    next.parts.push_back(std::move(part));
+    return next;
+}
 
 Image ReadBackPixels::uprightImage() const {
     Image image(width, height);
@@ -33,26 +53,34 @@ Image ReadBackPixels::uprightImage() const {
         fill(image.rgba.data(), image.rgba.size() / 4, background);
     }
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const std::size_t copiedRowBytes = static_cast<std::size_t>(copiedWidth) * 4;
-    for (int row = 0; row < copiedHeight; ++row) {
-        const int upright = height - 1 - (y + row);
-        unpremultiplyRow(pixels.data() + static_cast<std::size_t>(row) * copiedRowBytes,
-                         image.rgba.data() + static_cast<std::size_t>(upright) * rowBytes +
-                             static_cast<std::size_t>(x) * 4,
-                         copiedWidth);
+    for (const std::shared_ptr<const Part>& part : parts) {
+        const std::size_t partRowBytes = static_cast<std::size_t>(part->width) * 4;
+        for (int row = 0; row < part->height; ++row) {
+            const int upright = height - 1 - (part->y + row);
+            unpremultiplyRow(part->pixels.data() + static_cast<std::size_t>(row) * partRowBytes,
+                             image.rgba.data() + static_cast<std::size_t>(upright) * rowBytes +
+                                 static_cast<std::size_t>(part->x) * 4,
+                             part->width);
+        }
     }
     return image;
 }
 
 std::vector<std::uint8_t> ReadBackPixels::allPixels() const {
     std::vector<std::uint8_t> all(static_cast<std::size_t>(width) * height * 4);
-    fill(all.data(), all.size() / 4, premultiply(clear));
+    // A new buffer is transparent already.
+    if (const Color4B held = premultiply(clear); held != Color4B{0, 0, 0, 0}) {
+        fill(all.data(), all.size() / 4, held);
+    }
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const std::size_t copiedRowBytes = static_cast<std::size_t>(copiedWidth) * 4;
-    for (int row = 0; row < copiedHeight; ++row) {
-        std::memcpy(all.data() + static_cast<std::size_t>(y + row) * rowBytes +
-                        static_cast<std::size_t>(x) * 4,
-                    pixels.data() + static_cast<std::size_t>(row) * copiedRowBytes, copiedRowBytes);
+    for (const std::shared_ptr<const Part>& part : parts) {
+        const std::size_t partRowBytes = static_cast<std::size_t>(part->width) * 4;
+        for (int row = 0; row < part->height; ++row) {
+            std::memcpy(all.data() + static_cast<std::size_t>(part->y + row) * rowBytes +
+                            static_cast<std::size_t>(part->x) * 4,
+                        part->pixels.data() + static_cast<std::size_t>(row) * partRowBytes,
+                        partRowBytes);
+        }
     }
     return all;
 }

@@ -1,5 +1,10 @@
 #include "picture_writes.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -15,6 +20,46 @@
 
 namespace engine {
 namespace {
+
+/// How much less than the game's threads an unhurried write's thread asks of the processor, in
+/// nice steps: a little, so that the drawing thread and the rasterizer come first while the
+/// write still ends within a few frames on a busy processor.
+constexpr int kUnhurriedNiceness = 5;
+constexpr int kLeastPriority = 19;
+
+void lowerThisThreadsPriority() {
+#if defined(__linux__)
+    // On Linux a thread id names the thread alone, which started with its creator's value;
+    // failing, the write goes on as it is.
+    const auto self = static_cast<id_t>(gettid());
+    errno = 0;
+    const int now = getpriority(PRIO_PROCESS, self);
+    if (errno == 0) {
+        setpriority(PRIO_PROCESS, self, std::min(kLeastPriority, now + kUnhurriedNiceness));
+    }
+#endif
+}
+
+/// Turns upright, encodes and writes the picture on a thread of its own, at a lower priority
+/// and on that thread alone, while the writing thread waits; in place where none can start.
+bool writeAside(const std::function<Image()>& picture, const std::string& path) {
+    if (!kThreadsAvailable) {
+        return writePngFileNow(picture(), path, 1);
+    }
+    bool written = false;
+    try {
+        std::thread aside([&] {
+            lowerThisThreadsPriority();
+            written = writePngFileNow(picture(), path, 1);
+        });
+        aside.join();
+        return written;
+    } catch (const std::system_error& error) {
+        logf(LogLevel::Warn, "engine", "picture %s written without a thread of its own: %s",
+             path.c_str(), error.what());
+        return writePngFileNow(picture(), path, 1);
+    }
+}
 
 /// One thread that writes pictures in the order they were handed to it, and what each path's
 /// last write came to, so that a reader can wait for it.
@@ -35,9 +80,12 @@ class PictureWriter {
     PictureWriter(const PictureWriter&) = delete;
     PictureWriter& operator=(const PictureWriter&) = delete;
 
-    std::shared_future<bool> write(std::function<Image()> picture, std::string path) {
-        std::packaged_task<bool()> task(
-            [picture = std::move(picture), path] { return writePngFileNow(picture(), path); });
+    std::shared_future<bool> write(std::function<Image()> picture, std::string path,
+                                   WritePace pace) {
+        std::packaged_task<bool()> task([picture = std::move(picture), path, pace] {
+            return pace == WritePace::Unhurried ? writeAside(picture, path)
+                                                : writePngFileNow(picture(), path);
+        });
         std::shared_future<bool> result = task.get_future().share();
         std::unique_lock lock(mutex_);
         writes_.insert_or_assign(path, result);
@@ -137,11 +185,12 @@ PictureWriter& writer() {
 
 std::shared_future<bool> writePngFileAtomicLater(Image image, std::string path) {
     return writer().write([image = std::move(image)]() mutable { return std::move(image); },
-                          std::move(path));
+                          std::move(path), WritePace::Soon);
 }
 
-std::shared_future<bool> writePngFileAtomicLater(std::function<Image()> picture, std::string path) {
-    return writer().write(std::move(picture), std::move(path));
+std::shared_future<bool> writePngFileAtomicLater(std::function<Image()> picture, std::string path,
+                                                 WritePace pace) {
+    return writer().write(std::move(picture), std::move(path), pace);
 }
 
 bool waitForPictureWrite(const std::string& path) {

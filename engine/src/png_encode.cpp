@@ -87,18 +87,18 @@ std::future<Strip> startStrip(const Image& image, int firstRow, int endRow, bool
     return std::async(std::launch::deferred, deflateRows, std::cref(image), firstRow, endRow, last);
 }
 
-/// How many bands to deflate at once: one a core, but none smaller than a useful piece of work.
-unsigned stripCountFor(const Image& image) {
+/// How many bands to deflate at once: one a thread, but none smaller than a useful piece of
+/// work.
+unsigned stripCountFor(const Image& image, unsigned threads) {
     const std::size_t bytes = image.rgba.size();
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const auto bySize = static_cast<unsigned>(std::max<std::size_t>(1, bytes / kLeastStripBytes));
-    return std::clamp(std::min({cores, bySize, kMostStrips}), 1u,
+    return std::clamp(std::min({threads, bySize, kMostStrips}), 1u,
                       static_cast<unsigned>(image.height));
 }
 
 /// The zlib stream of every row, filter byte first: bands deflated in parallel and joined.
-std::vector<std::uint8_t> compressedRows(const Image& image) {
-    const unsigned strips = stripCountFor(image);
+std::vector<std::uint8_t> compressedRows(const Image& image, unsigned threads) {
+    const unsigned strips = stripCountFor(image, threads);
     std::vector<std::future<Strip>> pending;
     pending.reserve(strips);
     for (unsigned i = 0; i < strips; ++i) {
@@ -126,12 +126,16 @@ std::vector<std::uint8_t> compressedRows(const Image& image) {
 }  // namespace
 
 std::vector<std::uint8_t> encodePng(const Image& image) {
+    return encodePng(image, std::max(1u, std::thread::hardware_concurrency()));
+}
+
+std::vector<std::uint8_t> encodePng(const Image& image, unsigned threads) {
     std::vector<std::uint8_t> out;
     if (image.empty() ||
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         return out;
     }
-    const std::vector<std::uint8_t> rows = compressedRows(image);
+    const std::vector<std::uint8_t> rows = compressedRows(image, threads);
     if (rows.empty()) {
         return out;
     }

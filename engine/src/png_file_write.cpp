@@ -147,8 +147,9 @@ int writeAndRename(const std::string& path, std::string& temporary,
 
 }  // namespace
 
-bool writePngFileNow(const Image& image, const std::string& path) {
-    const std::vector<std::uint8_t> bytes = encodePng(image);
+bool writePngFileNow(const Image& image, const std::string& path, unsigned threads) {
+    const std::vector<std::uint8_t> bytes =
+        threads == 0 ? encodePng(image) : encodePng(image, threads);
     if (bytes.empty()) {
         logf(LogLevel::Error, "engine", "cannot write picture %s: no pixels to encode",
              path.c_str());

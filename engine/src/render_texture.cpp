@@ -44,40 +44,55 @@ void RenderTexture::drawInBands(const Node& node, int bands, Color4B clear) {
     bandClear_ = clear;
     bands_ = std::clamp(bands, 1, height());
     nextBand_ = 0;
+    // Cleared whole in a pass of its own, which the driver does without drawing; the bands
+    // then draw over it.
+    renderer_.beginTarget(*target_, clear);
+    renderer_.endTarget();
 }
 
-bool RenderTexture::drawNextBand() {
-    if (nextBand_ < bands_) {
-        end();
-        // Every band draws every quad; the renderer clips them to the band's rows.
-        renderer_.beginTargetRows(*target_, bandClear_, height() * nextBand_ / bands_,
-                                  height() * (nextBand_ + 1) / bands_);
-        for (const Quad& quad : bandQuads_) {
-            renderer_.drawQuad(quad);
-        }
-        renderer_.endTarget();
-        ++nextBand_;
+RenderTexture::Bands RenderTexture::drawNextBand() {
+    end();
+    const bool whole = renderer_.collectTarget(*target_);
+    if (!whole && bands_ > 0) {
+        logf(LogLevel::Warn, "engine",
+             "render target %d x %d: a band went with the graphics context before it was read; "
+             "the picture drawn in bands is dropped",
+             width(), height());
+        bandQuads_.clear();
+        bands_ = 0;
+        nextBand_ = 0;
+        return Bands::Lost;
     }
-    if (nextBand_ < bands_) {
-        return false;
+    if (nextBand_ == bands_) {
+        bandQuads_.clear();
+        bands_ = 0;
+        nextBand_ = 0;
+        return Bands::Done;
     }
-    bandQuads_.clear();
-    bands_ = 0;
-    nextBand_ = 0;
-    return true;
+    // Every band draws every quad; the renderer clips them to the band's rows.
+    renderer_.beginTargetRows(*target_, bandClear_, height() * nextBand_ / bands_,
+                              height() * (nextBand_ + 1) / bands_);
+    for (const Quad& quad : bandQuads_) {
+        renderer_.drawQuad(quad);
+    }
+    renderer_.endTarget();
+    ++nextBand_;
+    return Bands::Drawing;
+}
+
+void RenderTexture::finishBands() {
+    end();
+    while (drawNextBand() == Bands::Drawing) {
+    }
 }
 
 Image RenderTexture::readImage() {
-    end();
-    while (!drawNextBand()) {
-    }
+    finishBands();
     return renderer_.readTarget(*target_);
 }
 
 std::function<Image()> RenderTexture::readImageLater() {
-    end();
-    while (!drawNextBand()) {
-    }
+    finishBands();
     return renderer_.readTargetLater(*target_);
 }
 

@@ -16,6 +16,10 @@ constexpr int kCompressionLevel = 2;
 
 }  // namespace
 
+std::vector<std::uint8_t> encodePng(const Image& image, unsigned) {
+    return encodePng(image);
+}
+
 std::vector<std::uint8_t> encodePng(const Image& image) {
     std::vector<std::uint8_t> out;
     if (image.empty() ||

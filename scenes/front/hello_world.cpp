@@ -12,6 +12,7 @@
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/image.h"
+#include "engine/log.h"
 #include "engine/particle_system.h"
 #include "engine/render_texture.h"
 #include "shell/demo_class.h"
@@ -66,9 +67,10 @@ constexpr float kPanelSlideSeconds = 1.0f;
 constexpr float kPanelOpenDelay = 1.0f;
 constexpr float kShareLockSeconds = 2.0f;
 constexpr float kMoreButtonDelay = 0.5f;
-/// The share picture is drawn in this many bands of rows, one a frame, so that no frame pays
-/// the rasterizer for a whole second screen.
-constexpr int kSharePictureBands = 4;
+/// The share picture is drawn in this many bands of rows, one a frame, each copied out of the
+/// renderer in the frame after its own, so that no frame pays the rasterizer for more than a
+/// small part of a second screen, nor waits for it.
+constexpr int kSharePictureBands = 6;
 /// In a reproducible run the host is told of the share picture this many frames after the one
 /// that handed it to the writer, the drawing thread waiting there for the write if it must:
 /// long enough for a write to end on an ordinary machine, so that the wait is rarely felt.
@@ -273,14 +275,41 @@ void HelloWorld::share() {
                  0.0f, kShareSheetKey);
 }
 
-void HelloWorld::drawSharePictureBand() {
-    if (!sharePicture->drawNextBand()) {
-        scheduleOnce([this] { drawSharePictureBand(); }, 0.0f, kShareSheetKey);
-        return;
+HelloWorld::~HelloWorld() {
+    if (sharePictureDrawn) {
+        engine::logf(engine::LogLevel::Warn, kGameLogTag,
+                     "the main menu was left before its share picture was read back: %s is not "
+                     "written and the host is not asked to share it",
+                     kSharePictureFile);
+    } else if (sharesBeingWritten > 0) {
+        engine::logf(engine::LogLevel::Warn, kGameLogTag,
+                     "the main menu was left while %s was being written: the host is not asked "
+                     "to share it",
+                     kSharePictureFile);
     }
-    // Read back in the next frame, once the rasterizer has drawn the last band while this frame
-    // drew; then turned upright, encoded and written on the picture-writing thread.
-    scheduleOnce([this] { writeSharePicture(); }, 0.0f, kShareSheetKey);
+}
+
+void HelloWorld::drawSharePictureBand() {
+    switch (sharePicture->drawNextBand()) {
+        case engine::RenderTexture::Bands::Drawing:
+            scheduleOnce([this] { drawSharePictureBand(); }, 0.0f, kShareSheetKey);
+            return;
+        case engine::RenderTexture::Bands::Lost:
+            engine::logf(engine::LogLevel::Warn, kGameLogTag,
+                         "the share picture went with the graphics context before it was read "
+                         "back: %s is not written and the host is not asked to share it",
+                         kSharePictureFile);
+            sharePictureDrawn = false;
+            if (panelOpen == 0) {
+                sharePicture.reset();
+            }
+            return;
+        case engine::RenderTexture::Bands::Done:
+            // Every band was copied out a frame after it was drawn; what is left, the turn
+            // upright, the encoding and the write, is done on the picture-writing thread.
+            writeSharePicture();
+            return;
+    }
 }
 
 void HelloWorld::prepareSharePicture() {
@@ -312,8 +341,10 @@ void HelloWorld::writeSharePicture() {
     // The file is replaced whole.
     const std::shared_future<bool> written = engine::writePngFileAtomicLater(
         sharePicture->readImageLater(),
-        engine::Engine::current().files().writablePath() + kSharePictureFile);
+        engine::Engine::current().files().writablePath() + kSharePictureFile,
+        engine::WritePace::Unhurried);
     sharePictureDrawn = false;
+    ++sharesBeingWritten;
     // The target stays for the next share while the panel is open.
     if (panelOpen == 0) {
         sharePicture.reset();
@@ -349,6 +380,7 @@ void HelloWorld::handSharePictureWhenWritten(const std::shared_future<bool>& wri
                      kShareSheetKey);
         return;
     }
+    --sharesBeingWritten;
     // A failed write is logged by the writer; the host is asked to share all the same.
     if (written.get()) {
         gameLog("Image Captured Successfully");

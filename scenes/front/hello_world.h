@@ -12,6 +12,8 @@ namespace tinselfit {
 /// snow, and the settings panel in the top-left corner with its sound switch and share button.
 class HelloWorld final : public SceneFrame<HelloWorld> {
   public:
+    /// Says so in the log when a share picture it was making is neither written nor shared.
+    ~HelloWorld() override;
     /// Builds the panel closed: the sound and share buttons disabled behind the settings button;
     /// starts the music when the sound is on.
     void create_SettingPanel();
@@ -45,7 +47,8 @@ class HelloWorld final : public SceneFrame<HelloWorld> {
     /// Keeps the menu without its light, play button and panel for `sharePicture` and draws its
     /// first band.
     void drawSharePicture();
-    /// Draws the share picture's next band; after the last, its read-back follows a frame later.
+    /// Copies out the share picture's last band and draws its next; once every band is copied,
+    /// writes it. A picture that went with the graphics context is dropped (logged).
     void drawSharePictureBand();
     /// Reads `sharePicture` back and starts writing it as "Image_Save.png".
     void writeSharePicture();
@@ -74,6 +77,8 @@ class HelloWorld final : public SceneFrame<HelloWorld> {
     std::unique_ptr<engine::RenderTexture> sharePicture;
     /// A picture is kept or drawn into it and waits for its read-back.
     bool sharePictureDrawn = false;
+    /// Share pictures being written whose host call has not come yet.
+    int sharesBeingWritten = 0;
 };
 
 }  // namespace tinselfit

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -488,6 +489,47 @@ TEST(PngWriteLater, AFailedWriteSaysSoToItsWaitersLogsOneLineAndKeepsTheOldFile)
         << sink.lines()[0];
     EXPECT_EQ(readBytes(path), oldBytes);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"Image_Save.png"});
+}
+
+/// This thread's nice value.
+int niceness() {
+    return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+}
+
+// An unhurried write makes, encodes and writes its picture at a lower priority than the game's
+// threads, on one thread; a soon one at theirs. The file is the same picture either way.
+TEST(PngWriteLater, AnUnhurriedWriteRunsBelowTheCallersPriorityAndWritesTheSamePicture) {
+    TempFolder folder;
+    const Image picture = noise(640, 480);
+    for (const engine::WritePace pace : {engine::WritePace::Soon, engine::WritePace::Unhurried}) {
+        const fs::path path = folder.path() / "Image_Save.png";
+        int makerNiceness = 0;
+        const std::shared_future<bool> written = engine::writePngFileAtomicLater(
+            [&] {
+                makerNiceness = niceness();
+                return picture;
+            },
+            path.string(), pace);
+        ASSERT_TRUE(written.get());
+        if (pace == engine::WritePace::Unhurried) {
+            EXPECT_GT(makerNiceness, niceness());
+        } else {
+            EXPECT_EQ(makerNiceness, niceness());
+        }
+        const std::optional<Image> read = engine::decodePngFile(path.string());
+        ASSERT_TRUE(read.has_value());
+        EXPECT_TRUE(read->rgba == picture.rgba);
+    }
+}
+
+TEST(PngEncode, OnOneThreadOrManyTheBytesDecodeToThePicture) {
+    const Image picture = noise(700, 900);
+    for (const unsigned threads : {1u, 2u, 8u}) {
+        const std::vector<std::uint8_t> bytes = engine::encodePng(picture, threads);
+        const std::optional<Image> read = engine::decodePngMemory(bytes.data(), bytes.size());
+        ASSERT_TRUE(read.has_value()) << threads;
+        EXPECT_TRUE(read->rgba == picture.rgba) << threads;
+    }
 }
 
 TEST(Placeholder, IsAVisibleCheckerboardOfEightPointSquares) {

@@ -114,14 +114,15 @@ TEST_F(RenderTextureTest, APictureDrawnInBandsIsTheNodeAsItWasWhenKept) {
     // What changes after the picture was kept is not in it: each band draws the kept quad,
     // while the frames between the bands draw the sprite where it is now.
     sprite->setPosition(5.0f, 5.0f);
-    for (const bool last : {false, false, true}) {
+    for (int band = 0; band < 3; ++band) {
         step();
         EXPECT_EQ(boundingRect(renderer.lastQuads().at(0).corners).origin.x, 5.0f);
-        EXPECT_EQ(target.drawNextBand(), last);
+        EXPECT_EQ(target.drawNextBand(), RenderTexture::Bands::Drawing);
         EXPECT_EQ(boundingRect(renderer.lastQuads().at(0).corners).origin.x, 2.0f);
     }
+    // The call after the last band's copies it out and draws nothing more.
     step();
-    EXPECT_TRUE(target.drawNextBand());
+    EXPECT_EQ(target.drawNextBand(), RenderTexture::Bands::Done);
     EXPECT_EQ(boundingRect(renderer.lastQuads().at(0).corners).origin.x, 5.0f);
     const Image image = target.readImage();
     EXPECT_EQ(image.pixel(2, 5), kRed);
@@ -134,12 +135,12 @@ TEST_F(RenderTextureTest, ReadingAPictureBeforeItsLastBandDrawsWhatIsLeft) {
     sprite->setAnchorPoint({0.0f, 0.0f});
     RenderTexture target(renderer, 8, 8);
     target.drawInBands(*sprite, 4);
-    ASSERT_FALSE(target.drawNextBand());
+    ASSERT_EQ(target.drawNextBand(), RenderTexture::Bands::Drawing);
     sprite->setVisible(false);
     const Image image = target.readImage();
     EXPECT_EQ(image.pixel(0, 0), kBlue);
     EXPECT_EQ(image.pixel(7, 7), kBlue);
-    EXPECT_TRUE(target.drawNextBand());
+    EXPECT_EQ(target.drawNextBand(), RenderTexture::Bands::Done);
 }
 
 }  // namespace

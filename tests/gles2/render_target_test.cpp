@@ -108,14 +108,14 @@ TEST_F(RenderTarget, APassReadAfterOtherDrawingIsItsOwnAndCanBeMadeUprightOnAnot
     EXPECT_EQ(renderer->readTarget(*target).rgba, image.rgba);
 }
 
-TEST_F(RenderTarget, APassOfSomeRowsClearsAndDrawsOnlyThoseAndLeavesTheOthersAsTheyWere) {
+TEST_F(RenderTarget, APassOfSomeRowsDrawsOverThoseOnlyAndClearsNothing) {
     const HeldPicture red = solidTexture(kRed);
     const HeldPicture green = solidTexture(kGreen);
     target = renderer->createTarget(8, 8);
     renderer->beginTarget(*target, kTransparent);
     renderer->drawQuad(rectQuad(red, {{0, 0}, {8, 8}}));
     renderer->endTarget();
-    // Rows 2 to 5 from the bottom: cleared blue, then half covered green.
+    // Rows 2 to 5 from the bottom: half covered green, over the red they held.
     renderer->beginTargetRows(*target, kBlue, 2, 6);
     renderer->drawQuad(rectQuad(green, {{0, 0}, {4, 8}}));
     renderer->endTarget();
@@ -126,12 +126,66 @@ TEST_F(RenderTarget, APassOfSomeRowsClearsAndDrawsOnlyThoseAndLeavesTheOthersAsT
     }
     for (const int row : {2, 3, 4, 5}) {
         EXPECT_THAT(image.pixel(1, row), ColorNear(kGreen, 0)) << "row " << row;
-        EXPECT_THAT(image.pixel(6, row), ColorNear(kBlue, 0)) << "row " << row;
+        EXPECT_THAT(image.pixel(6, row), ColorNear(kRed, 0)) << "row " << row;
     }
     // The frame after it is not clipped.
     const Image frame = drawFrame(*renderer, {rectQuad(green, {{0, 0}, {768, 1024}})}, kBlue);
     EXPECT_THAT(frame.pixel(0, 0), ColorNear(kGreen, 0));
     EXPECT_THAT(frame.pixel(767, 1023), ColorNear(kGreen, 0));
+}
+
+/// A picture of three bands over a clear pass, each band copied out before the next is drawn,
+/// against the same quads drawn in one pass.
+class BandsReadOneByOne : public RenderTarget {
+  protected:
+    std::vector<engine::Quad> quads() const {
+        return {rectQuad(backdrop, {{0, 0}, {48, 30}}),
+                rectQuad(sprite, {{5, 3}, {30, 24}}, {255, 255, 255, 140}),
+                turnedQuad(sprite, {30, 15}, {20, 12}, 9.0f)};
+    }
+    void drawBand(int first, int end) {
+        renderer->beginTargetRows(*target, kBlue, first, end);
+        for (const engine::Quad& quad : quads()) {
+            renderer->drawQuad(quad);
+        }
+        renderer->endTarget();
+    }
+
+    const HeldPicture backdrop = quartersTexture(48, 30, kRed, kGreen, {30, 60, 90, 200}, kBlue);
+    const HeldPicture sprite = quartersTexture(20, 20, kRed, {0, 255, 0, 128}, kBlue, kTransparent);
+};
+
+TEST_F(BandsReadOneByOne, GiveThePictureOfOnePass) {
+    const Image onePass = drawIntoTarget(48, 30, quads());
+    target = renderer->createTarget(48, 30);
+    renderer->beginTarget(*target, kTransparent);
+    renderer->endTarget();
+    for (const auto& [first, end] : {std::pair{0, 10}, {10, 20}, {20, 30}}) {
+        drawBand(first, end);
+        EXPECT_TRUE(renderer->collectTarget(*target));
+    }
+    EXPECT_EQ(renderer->readTarget(*target).rgba, onePass.rgba);
+}
+
+TEST_F(BandsReadOneByOne, APictureMadeOnAnotherThreadIsThatOfItsReadWhateverIsReadAfter) {
+    const Image onePass = drawIntoTarget(48, 30, quads());
+    target = renderer->createTarget(48, 30);
+    renderer->beginTarget(*target, kTransparent);
+    renderer->endTarget();
+    drawBand(0, 10);
+    const std::function<Image()> firstBand = renderer->readTargetLater(*target);
+    drawBand(10, 30);
+    ASSERT_TRUE(renderer->collectTarget(*target));
+    Image made;
+    std::thread([&] { made = firstBand(); }).join();
+    // Upright, the first band is the bottom ten rows; above them the clear.
+    for (const int y : {0, 19, 20, 29}) {
+        for (const int x : {0, 20, 47}) {
+            EXPECT_EQ(made.pixel(x, y), y < 20 ? kTransparent : onePass.pixel(x, y))
+                << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(renderer->readTarget(*target).rgba, onePass.rgba);
 }
 
 TEST_F(RenderTarget, SizesBelowOneAreRaisedToOne) {

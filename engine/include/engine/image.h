@@ -47,8 +47,11 @@ struct PictureSize {
 std::optional<PictureSize> readPngSize(const std::string& path);
 std::optional<Image> decodePngMemory(const std::uint8_t* data, std::size_t size);
 
-/// Encodes RGBA with alpha, tuned for speed (low zlib level, cheap filter).
+/// Encodes RGBA with alpha, tuned for speed (low zlib level, cheap filter), in bands of rows
+/// on as many threads as the processor has cores, up to eight.
 std::vector<std::uint8_t> encodePng(const Image& image);
+/// The same on at most `threads` threads, the calling one among them.
+std::vector<std::uint8_t> encodePng(const Image& image, unsigned threads);
 
 /// Writes the PNG to a temporary file beside `path`, syncs it to the disk and renames it into
 /// place, so that a reader sees the old file or the whole new one, never half of one, even after
@@ -56,12 +59,23 @@ std::vector<std::uint8_t> encodePng(const Image& image);
 /// is free. Waits for a background write of the same path first. False on failure (logged).
 bool writePngFileAtomic(const Image& image, const std::string& path);
 
+/// How a write in the background shares the processor with the game.
+enum class WritePace {
+    /// Encoded on every core: something waits for the file.
+    Soon,
+    /// Encoded on one thread of lower priority, so that the drawing thread and the rasterizer
+    /// keep their cores: the file is awaited by nothing but a later frame's look.
+    Unhurried,
+};
+
 /// As writePngFileAtomic, on the process's picture-writing thread, in the order the writes were
 /// started; returns at once. The future says whether the file was written. Where no thread can
 /// run, the picture is written before this returns.
 std::shared_future<bool> writePngFileAtomicLater(Image image, std::string path);
-/// The same for the picture that `picture` makes, which it calls on that thread.
-std::shared_future<bool> writePngFileAtomicLater(std::function<Image()> picture, std::string path);
+/// The same for the picture that `picture` makes, which it calls on that thread (or, for an
+/// unhurried write, on the thread that encodes it).
+std::shared_future<bool> writePngFileAtomicLater(std::function<Image()> picture, std::string path,
+                                                 WritePace pace = WritePace::Soon);
 
 /// Waits until the last background write of `path` has ended; whether it wrote the file (true
 /// when there was none). The picture readers here (decodePngFile, readPngSize) wait for it, so

@@ -30,13 +30,24 @@ class RenderTexture {
     void draw(const Node& node);
     void end();
 
-    /// Keeps what `node` draws now, with its own transform, to draw it into the target a band
-    /// of rows at a time, one band a call of drawNextBand(): the picture is that of this
-    /// moment, while the rasterizer's work for it is spread over `bands` frames. Replaces what
-    /// an earlier call kept and has not drawn yet.
+    /// Where a picture drawn in bands stands after a call of drawNextBand().
+    enum class Bands {
+        /// A band is drawn and waits to be copied out at the next call.
+        Drawing,
+        /// Every band is drawn and copied out: a read now waits for nothing.
+        Done,
+        /// A band went with the graphics context (or was not drawn for its loss) before it was
+        /// copied out: the picture is not whole, and what was kept is dropped.
+        Lost,
+    };
+    /// Keeps what `node` draws now, with its own transform, and clears the target to `clear`,
+    /// to draw it in a band of rows at each call of drawNextBand(): the picture is that of this
+    /// moment, while the rasterizer's work for it and its copy out of the renderer are spread
+    /// over `bands` frames and one more. Replaces what an earlier call kept and has not drawn.
     void drawInBands(const Node& node, int bands, Color4B clear = {0, 0, 0, 0});
-    /// Draws the next kept band; true once every band is drawn (at once when none is kept).
-    bool drawNextBand();
+    /// Copies out the band that the last call drew (its work done by now, when calls come a
+    /// frame apart), then draws the next kept band. Done at once when nothing is kept.
+    Bands drawNextBand();
 
     /// The pixels, upright (first row = top), straight alpha. Bands still kept are drawn first.
     Image readImage();
@@ -54,6 +65,9 @@ class RenderTexture {
     Color4B bandClear_;
     int bands_ = 0;
     int nextBand_ = 0;
+
+    /// Draws every band left and copies them out.
+    void finishBands();
 };
 
 }  // namespace engine

@@ -84,10 +84,12 @@ class Renderer {
     /// Redirects drawing into `target`, whose drawing coordinates are its pixels (origin
     /// bottom-left), cleared to `clear`. Used between frames, never inside one.
     virtual void beginTarget(RenderTargetSurface& target, Color4B clear) = 0;
-    /// As beginTarget, but the pass clears and draws only the target's rows from `firstRow` to
-    /// before `endRow` (counted from the bottom), leaving the others as they are: a picture drawn
-    /// a band at a time spreads the rasterizer's work over several frames. A renderer that
-    /// cannot clip draws the whole target, which gives the same picture once every band is drawn.
+    /// As beginTarget, but the pass draws only over the target's rows from `firstRow` to before
+    /// `endRow` (counted from the bottom), on what they hold, clearing nothing: a picture
+    /// cleared whole by one pass and then drawn a band of rows at a time spreads the
+    /// rasterizer's work over several frames. A renderer that cannot clip clears the whole
+    /// target to `clear` and draws all of it, which gives the same picture once every band is
+    /// drawn.
     virtual void beginTargetRows(RenderTargetSurface& target, Color4B clear,
                                  [[maybe_unused]] int firstRow, [[maybe_unused]] int endRow) {
         beginTarget(target, clear);
@@ -100,6 +102,12 @@ class Renderer {
     virtual std::function<Image()> readTargetLater(const RenderTargetSurface& target) {
         return [image = readTarget(target)] { return image; };
     }
+    /// Copies what the target's ended passes drew out of the device, so that a later read has
+    /// nothing to wait for: called once the device has done their work (a frame after them),
+    /// it costs only the copy. False when a pass since the last that cleared the target whole
+    /// went with the graphics context, or was not drawn for its loss: the target does not hold
+    /// what was drawn into it. A renderer whose pixels are in memory has nothing to copy.
+    virtual bool collectTarget([[maybe_unused]] const RenderTargetSurface& target) { return true; }
     /// What the last frame showed, at the surface's size, upright.
     virtual Image readFrame() = 0;
 

@@ -8,11 +8,13 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/entry_points.h"
 #include "app/game_lifetime.h"
 #include "case_name.h"
 #include "engine/director.h"
@@ -48,11 +50,12 @@ class Sharing : public MainMenuTest {
         clearRecords();
         tap(drawnAt(*shareButton()));
     }
-    /// The frames after a share's tap until the host is asked: the picture is drawn a band a
-    /// frame, read back and handed to the writer in the fifth; the frame after its write has
-    /// ended tells the host.
+    /// The frames after a share's tap until the picture is handed to the writer: it is drawn a
+    /// band a frame, each copied out in the frame after its own, the last in the seventh.
+    void untilWriting() { frames(7); }
+    /// Then the frame after its write has ended tells the host.
     void untilShared() {
-        frames(5);
+        untilWriting();
         engine::waitForPictureWrite(sharedPath().string());
         frames(1);
     }
@@ -240,6 +243,49 @@ TEST_F(Sharing, ReplacesAnEarlierFileWholeAndLeavesNoTemporaryFileBehind) {
     }
 }
 
+/// Leaving the menu some frames after the share's tap.
+struct LeftAfter {
+    const char* name;
+    int frames;
+    /// The new picture is written whole (else the earlier file stays as it was).
+    bool written;
+    const char* line;
+};
+
+void PrintTo(const LeftAfter& left, std::ostream* out) {
+    *out << left.name;
+}
+
+class SharingLeftEarly : public Sharing, public ::testing::WithParamInterface<LeftAfter> {};
+
+// The host is never told of a file that was not written, nor is a file left half written.
+TEST_P(SharingLeftEarly, NoHostCallAnEarlierFileStaysOrTheNewOneIsWholeAndTheLogSaysSo) {
+    std::filesystem::create_directories(writableFolder);
+    std::ofstream(sharedPath()) << "an older picture";
+    tapShare();
+    frames(GetParam().frames);
+    openMainMenu();
+    frames(20);
+    engine::waitForPictureWrite(sharedPath().string());
+    EXPECT_THAT(hostCalls(), Not(Contains(kShareCall)));
+    EXPECT_THAT(log.lines(), Contains(AllOf(StartsWith("W/tinselfit: the main menu was left"),
+                                            HasSubstr(GetParam().line))));
+    const std::optional<engine::Image> picture = sharedPicture();
+    EXPECT_EQ(picture.has_value(), GetParam().written);
+    if (picture.has_value()) {
+        EXPECT_EQ(picture->width, 768);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, SharingLeftEarly,
+                         ::testing::Values(LeftAfter{"while_drawn", 3, false,
+                                                     "before its share picture was read back"},
+                                           LeftAfter{"before_the_last_copy", 6, false,
+                                                     "before its share picture was read back"},
+                                           LeftAfter{"while_written", 7, true,
+                                                     "while Image_Save.png was being written"}),
+                         [](const auto& left) { return caseName(left.param.name); });
+
 /// The same game drawing with the GLES 2.0 renderer on a headless EGL context: real GL pixels.
 class SharingInAScriptedRun : public Sharing,
                               public ::testing::WithParamInterface<std::chrono::milliseconds> {
@@ -251,13 +297,13 @@ class SharingInAScriptedRun : public Sharing,
     void TearDown() override { engine::slowBackgroundWorkers({}, {}); }
 };
 
-// A script's run is the same on any machine: the host is told in the fifteenth frame after the
-// tap, the drawing thread waiting there for the write however far behind it is, and the file
-// it is told of is whole.
-TEST_P(SharingInAScriptedRun, TheHostIsToldInTheFifteenthFrameAfterTheTapWhateverTheWritersPace) {
+// A script's run is the same on any machine: the host is told in the seventeenth frame after
+// the tap, the drawing thread waiting there for the write however far behind it is, and the
+// file it is told of is whole.
+TEST_P(SharingInAScriptedRun, TheHostIsToldInTheSeventeenthFrameAfterTheTapWhateverTheWritersPace) {
     engine::slowBackgroundWorkers(GetParam(), {});
     tapShare();
-    frames(14);
+    frames(16);
     EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()"));
     frames(1);
     EXPECT_THAT(hostCalls(), ElementsAre("Tinselfit.hideMore()", kShareCall));
@@ -337,6 +383,78 @@ TEST_F(SharingOnGles2, TheHostIsToldOfTheFileOnlyOnceItIsWholeAndShowsTheMenuOfT
     const std::optional<engine::Image> shared = engine::decodePngMemory(bytes.data(), bytes.size());
     ASSERT_TRUE(shared.has_value());
     EXPECT_LE(largestStep(*shared, withoutControls), 1);
+}
+
+/// How the graphics context goes during a share's frames.
+struct ContextGoes {
+    const char* name;
+    /// Frames after the tap before the loss.
+    int frames;
+    /// Frames drawn while it is lost, before the host makes a new surface.
+    int framesLost;
+};
+
+void PrintTo(const ContextGoes& goes, std::ostream* out) {
+    *out << goes.name;
+}
+
+class SharingThroughAContextLoss : public SharingOnGles2,
+                                   public ::testing::WithParamInterface<ContextGoes> {
+  protected:
+    void loseTheContext() {
+        context->lose();
+        frames(GetParam().framesLost);
+        ASSERT_TRUE(context->recreate());
+        nativeInit(768, 1024);
+    }
+};
+
+// A band that went with the context is never read back as if it were drawn: the share is
+// dropped, the earlier file stays, the host is not told, and the log says why.
+TEST_P(SharingThroughAContextLoss, BeforeTheLastBandIsCopiedTheShareIsDroppedWithALogLine) {
+    std::filesystem::create_directories(writableFolder);
+    std::ofstream(sharedPath()) << "an older picture";
+    tapShare();
+    frames(GetParam().frames);
+    loseTheContext();
+    frames(20);
+    engine::waitForPictureWrite(sharedPath().string());
+    EXPECT_THAT(hostCalls(), Not(Contains(kShareCall)));
+    EXPECT_THAT(log.lines(),
+                Contains(StartsWith("W/tinselfit: the share picture went with the graphics "
+                                    "context before it was read back")));
+    EXPECT_FALSE(sharedPicture().has_value());
+    // The share button works again two seconds after the tap, and a share then is whole.
+    seconds(2.0f);
+    tap(drawnAt(*shareButton()));
+    const engine::Image withoutControls = drawnWithout(controls());
+    untilShared();
+    EXPECT_THAT(hostCalls(), Contains(kShareCall));
+    const std::optional<engine::Image> picture = sharedPicture();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_TRUE(picture->rgba == withoutControls.rgba);
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, SharingThroughAContextLoss,
+                         ::testing::Values(ContextGoes{"in_the_tap_frame", 0, 0},
+                                           ContextGoes{"between_bands", 3, 0},
+                                           ContextGoes{"with_frames_while_lost", 3, 2},
+                                           ContextGoes{"before_the_last_copy", 6, 0}),
+                         [](const auto& goes) { return caseName(goes.param.name); });
+
+TEST_F(SharingOnGles2, AContextLostOnceThePictureIsCopiedOutLosesNothing) {
+    tapShare();
+    const engine::Image withoutControls = drawnWithout(controls());
+    untilWriting();
+    context->lose();
+    ASSERT_TRUE(context->recreate());
+    nativeInit(768, 1024);
+    engine::waitForPictureWrite(sharedPath().string());
+    frames(1);
+    EXPECT_THAT(hostCalls(), Contains(kShareCall));
+    const std::optional<engine::Image> shared = sharedPicture();
+    ASSERT_TRUE(shared.has_value());
+    EXPECT_TRUE(shared->rgba == withoutControls.rgba);
 }
 
 }  // namespace

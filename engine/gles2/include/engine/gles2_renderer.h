@@ -39,6 +39,7 @@ class Gles2Renderer final : public Renderer {
     /// Sizes are raised to 1 and lowered to the device's largest texture, with a log line.
     std::unique_ptr<RenderTargetSurface> createTarget(int width, int height) override;
     void beginTarget(RenderTargetSurface& target, Color4B clear) override;
+    /// Draws with the scissor test over the rows; `clear` is not used.
     void beginTargetRows(RenderTargetSurface& target, Color4B clear, int firstRow,
                          int endRow) override;
     /// Flushes the pass; its pixels stay in GL until the target is first read, so that the
@@ -49,6 +50,8 @@ class Gles2Renderer final : public Renderer {
     /// before it was read leaves what the target held before (logged).
     Image readTarget(const RenderTargetSurface& target) override;
     std::function<Image()> readTargetLater(const RenderTargetSurface& target) override;
+    /// Copies the ended passes out of GL as the reads do, without making a picture.
+    bool collectTarget(const RenderTargetSurface& target) override;
     /// Opaque pixels as shown, at the surface's size. Call before the context presents.
     Image readFrame() override;
     void rebuildDeviceState() override;
