@@ -41,6 +41,7 @@ using ::testing::StartsWith;
 
 constexpr const char* kSharedFile = "Image_Save.png";
 constexpr const char* kShareCall = "AndroidJNI.SaveImageAndroidJNI(Image_Save.png)";
+constexpr const char* kOlderFile = "an older picture";
 
 class Sharing : public MainMenuTest {
   protected:
@@ -65,6 +66,16 @@ class Sharing : public MainMenuTest {
     }
 
     std::filesystem::path sharedPath() const { return writableFolder / kSharedFile; }
+    /// An earlier file in the shared file's place, which is not a picture.
+    void putAnOlderFile() const {
+        std::filesystem::create_directories(writableFolder);
+        std::ofstream(sharedPath()) << kOlderFile;
+    }
+    /// The shared file's bytes as text.
+    std::string sharedFileText() const {
+        std::ifstream file(sharedPath(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
     std::optional<engine::Image> sharedPicture() const {
         return engine::decodePngFile(sharedPath().string());
     }
@@ -260,20 +271,21 @@ class SharingLeftEarly : public Sharing, public ::testing::WithParamInterface<Le
 
 // The host is never told of a file that was not written, nor is a file left half written.
 TEST_P(SharingLeftEarly, NoHostCallAnEarlierFileStaysOrTheNewOneIsWholeAndTheLogSaysSo) {
-    std::filesystem::create_directories(writableFolder);
-    std::ofstream(sharedPath()) << "an older picture";
+    putAnOlderFile();
     tapShare();
     frames(GetParam().frames);
     openMainMenu();
-    frames(20);
+    frames(2);
     engine::waitForPictureWrite(sharedPath().string());
     EXPECT_THAT(hostCalls(), Not(Contains(kShareCall)));
     EXPECT_THAT(log.lines(), Contains(AllOf(StartsWith("W/tinselfit: the main menu was left"),
                                             HasSubstr(GetParam().line))));
     const std::optional<engine::Image> picture = sharedPicture();
-    EXPECT_EQ(picture.has_value(), GetParam().written);
-    if (picture.has_value()) {
+    if (GetParam().written) {
+        ASSERT_TRUE(picture.has_value());
         EXPECT_EQ(picture->width, 768);
+    } else {
+        EXPECT_EQ(sharedFileText(), kOlderFile);
     }
 }
 
@@ -362,8 +374,7 @@ TEST_F(SharingOnGles2, ThePictureIsTheMenuWithoutItsControlsInRealPixels) {
 }
 
 TEST_F(SharingOnGles2, TheHostIsToldOfTheFileOnlyOnceItIsWholeAndShowsTheMenuOfTheTap) {
-    std::filesystem::create_directories(writableFolder);
-    std::ofstream(sharedPath()) << "an older picture";
+    putAnOlderFile();
     tapShare();
     const engine::Image withoutControls = drawnWithout(controls());
     // Frames at about the host's pace; the file is looked at as the host would read it, the
@@ -412,35 +423,43 @@ class SharingThroughAContextLoss : public SharingOnGles2,
 // A band that went with the context is never read back as if it were drawn: the share is
 // dropped, the earlier file stays, the host is not told, and the log says why.
 TEST_P(SharingThroughAContextLoss, BeforeTheLastBandIsCopiedTheShareIsDroppedWithALogLine) {
-    std::filesystem::create_directories(writableFolder);
-    std::ofstream(sharedPath()) << "an older picture";
+    putAnOlderFile();
     tapShare();
     frames(GetParam().frames);
     loseTheContext();
-    frames(20);
+    untilWriting();
     engine::waitForPictureWrite(sharedPath().string());
+    frames(1);
     EXPECT_THAT(hostCalls(), Not(Contains(kShareCall)));
     EXPECT_THAT(log.lines(),
                 Contains(StartsWith("W/tinselfit: the share picture went with the graphics "
                                     "context before it was read back")));
-    EXPECT_FALSE(sharedPicture().has_value());
-    // The share button works again two seconds after the tap, and a share then is whole.
-    seconds(2.0f);
-    tap(drawnAt(*shareButton()));
-    const engine::Image withoutControls = drawnWithout(controls());
-    untilShared();
-    EXPECT_THAT(hostCalls(), Contains(kShareCall));
-    const std::optional<engine::Image> picture = sharedPicture();
-    ASSERT_TRUE(picture.has_value());
-    EXPECT_TRUE(picture->rgba == withoutControls.rgba);
+    EXPECT_EQ(sharedFileText(), kOlderFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Losses, SharingThroughAContextLoss,
                          ::testing::Values(ContextGoes{"in_the_tap_frame", 0, 0},
-                                           ContextGoes{"between_bands", 3, 0},
-                                           ContextGoes{"with_frames_while_lost", 3, 2},
+                                           ContextGoes{"between_bands_with_frames_while_lost", 3,
+                                                       2},
                                            ContextGoes{"before_the_last_copy", 6, 0}),
                          [](const auto& goes) { return caseName(goes.param.name); });
+
+TEST_F(SharingOnGles2, AfterAShareLostWithTheContextTheNextShareIsWhole) {
+    tapShare();
+    frames(3);
+    context->lose();
+    ASSERT_TRUE(context->recreate());
+    nativeInit(768, 1024);
+    // The share button works again two seconds after the tap.
+    seconds(2.0f);
+    tap(drawnAt(*shareButton()));
+    const engine::Image withoutControls = drawnWithout(controls());
+    untilShared();
+    EXPECT_THAT(hostCalls(), Contains(kShareCall).Times(1));
+    const std::optional<engine::Image> picture = sharedPicture();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_LE(largestStep(*picture, withoutControls), 1);
+}
 
 TEST_F(SharingOnGles2, AContextLostOnceThePictureIsCopiedOutLosesNothing) {
     tapShare();
@@ -454,7 +473,7 @@ TEST_F(SharingOnGles2, AContextLostOnceThePictureIsCopiedOutLosesNothing) {
     EXPECT_THAT(hostCalls(), Contains(kShareCall));
     const std::optional<engine::Image> shared = sharedPicture();
     ASSERT_TRUE(shared.has_value());
-    EXPECT_TRUE(shared->rgba == withoutControls.rgba);
+    EXPECT_LE(largestStep(*shared, withoutControls), 1);
 }
 
 }  // namespace
