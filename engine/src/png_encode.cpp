@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <future>
 #include <system_error>
 #include <thread>
@@ -36,40 +35,70 @@ void appendChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const st
     appendBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
+/// Deflated bytes come out in pieces of this size, so that no buffer is sized for the worst
+/// case (as large as the pixels) and none is copied as it grows.
+constexpr std::size_t kOutPiece = 256 * 1024;
+/// The filter type byte that starts every row: None.
+constexpr std::uint8_t kNoFilter = 0;
+
 /// One horizontal band of the picture, deflated on its own: raw deflate data that ends on a
 /// byte boundary (a sync flush, or the stream's end for the last band), so the bands join into
 /// one zlib stream, plus the Adler-32 of its uncompressed bytes.
 struct Strip {
-    std::vector<std::uint8_t> deflated;
+    std::vector<std::vector<std::uint8_t>> pieces;
     uLong adler = 1;
     std::size_t rawSize = 0;
     bool ok = false;
 };
 
+/// Gives `size` bytes to the stream with `flush`, taking new output pieces as they fill; false
+/// on a zlib error. A finish ends the stream; a sync flush ends on a byte boundary.
+bool feed(z_stream& stream, const std::uint8_t* data, std::size_t size, int flush,
+          std::vector<std::vector<std::uint8_t>>& pieces) {
+    stream.next_in = const_cast<Bytef*>(data);
+    stream.avail_in = static_cast<uInt>(size);
+    while (true) {
+        if (stream.avail_out == 0) {
+            pieces.emplace_back(kOutPiece);
+            stream.next_out = pieces.back().data();
+            stream.avail_out = static_cast<uInt>(kOutPiece);
+        }
+        const int result = deflate(&stream, flush);
+        if (result == Z_STREAM_END) {
+            return flush == Z_FINISH;
+        }
+        if (result != Z_OK && result != Z_BUF_ERROR) {
+            return false;
+        }
+        // Output room left over means all that could come out has.
+        if (flush != Z_FINISH && stream.avail_in == 0 && stream.avail_out != 0) {
+            return true;
+        }
+    }
+}
+
+/// The rows, each after its filter byte, deflated straight from the picture.
 Strip deflateRows(const Image& image, int firstRow, int endRow, bool last) {
     Strip strip;
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
-    std::vector<std::uint8_t> raw(static_cast<std::size_t>(endRow - firstRow) * (rowBytes + 1));
-    for (int y = firstRow; y < endRow; ++y) {
-        std::uint8_t* row = raw.data() + static_cast<std::size_t>(y - firstRow) * (rowBytes + 1);
-        row[0] = 0;  // filter type None
-        std::memcpy(row + 1, image.rgba.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
-    }
-    strip.rawSize = raw.size();
-    strip.adler = adler32(1L, raw.data(), static_cast<uInt>(raw.size()));
-
     z_stream stream{};
     if (deflateInit2(&stream, kLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         return strip;
     }
-    strip.deflated.resize(deflateBound(&stream, static_cast<uLong>(raw.size())) + 16);
-    stream.next_in = raw.data();
-    stream.avail_in = static_cast<uInt>(raw.size());
-    stream.next_out = strip.deflated.data();
-    stream.avail_out = static_cast<uInt>(strip.deflated.size());
-    const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
-    strip.ok = last ? result == Z_STREAM_END : (result == Z_OK && stream.avail_in == 0);
-    strip.deflated.resize(stream.total_out);
+    bool ok = true;
+    for (int y = firstRow; ok && y < endRow; ++y) {
+        const std::uint8_t* row = image.rgba.data() + static_cast<std::size_t>(y) * rowBytes;
+        const int flush = y + 1 < endRow ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
+        ok = feed(stream, &kNoFilter, 1, Z_NO_FLUSH, strip.pieces) &&
+             feed(stream, row, rowBytes, flush, strip.pieces);
+        strip.adler = adler32(strip.adler, &kNoFilter, 1);
+        strip.adler = adler32(strip.adler, row, static_cast<uInt>(rowBytes));
+    }
+    if (!strip.pieces.empty()) {
+        strip.pieces.back().resize(kOutPiece - stream.avail_out);
+    }
+    strip.rawSize = static_cast<std::size_t>(endRow - firstRow) * (rowBytes + 1);
+    strip.ok = ok;
     deflateEnd(&stream);
     return strip;
 }
@@ -96,8 +125,8 @@ unsigned stripCountFor(const Image& image, unsigned threads) {
                       static_cast<unsigned>(image.height));
 }
 
-/// The zlib stream of every row, filter byte first: bands deflated in parallel and joined.
-std::vector<std::uint8_t> compressedRows(const Image& image, unsigned threads) {
+/// Every row's strip, deflated in parallel; nothing when one failed.
+std::vector<Strip> deflatedStrips(const Image& image, unsigned threads) {
     const unsigned strips = stripCountFor(image, threads);
     std::vector<std::future<Strip>> pending;
     pending.reserve(strips);
@@ -107,20 +136,43 @@ std::vector<std::uint8_t> compressedRows(const Image& image, unsigned threads) {
         const bool last = i + 1 == strips;
         pending.push_back(startStrip(image, first, end, last));
     }
-    std::vector<std::uint8_t> out{0x78, 0x01};  // deflate, 32 KB window, fastest
-    uLong adler = 1;
+    std::vector<Strip> done;
     bool ok = true;
     for (std::future<Strip>& each : pending) {
-        const Strip strip = each.get();
-        ok = ok && strip.ok;
-        out.insert(out.end(), strip.deflated.begin(), strip.deflated.end());
+        done.push_back(each.get());
+        ok = ok && done.back().ok;
+    }
+    return ok ? std::move(done) : std::vector<Strip>{};
+}
+
+std::size_t deflatedSize(const std::vector<Strip>& strips) {
+    std::size_t size = 0;
+    for (const Strip& strip : strips) {
+        for (const std::vector<std::uint8_t>& piece : strip.pieces) {
+            size += piece.size();
+        }
+    }
+    return size;
+}
+
+/// The IDAT chunk: one zlib stream of the strips joined, each piece let go once copied.
+void appendImageData(std::vector<std::uint8_t>& out, std::vector<Strip>& strips) {
+    // A zlib header, the deflate data, the Adler-32 of every row.
+    const std::size_t size = 2 + deflatedSize(strips) + 4;
+    appendBigEndian(out, static_cast<std::uint32_t>(size));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), {'I', 'D', 'A', 'T', 0x78, 0x01});  // deflate, 32 KB window, fastest
+    uLong adler = 1;
+    for (Strip& strip : strips) {
+        for (std::vector<std::uint8_t>& piece : strip.pieces) {
+            out.insert(out.end(), piece.begin(), piece.end());
+            std::vector<std::uint8_t>().swap(piece);
+        }
         adler = adler32_combine(adler, strip.adler, static_cast<z_off_t>(strip.rawSize));
     }
-    if (!ok) {
-        return {};
-    }
     appendBigEndian(out, static_cast<std::uint32_t>(adler));
-    return out;
+    const auto crc = crc32(0L, out.data() + typeAt, static_cast<uInt>(size + 4));
+    appendBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
 }  // namespace
@@ -135,11 +187,12 @@ std::vector<std::uint8_t> encodePng(const Image& image, unsigned threads) {
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         return out;
     }
-    const std::vector<std::uint8_t> rows = compressedRows(image, threads);
-    if (rows.empty()) {
+    std::vector<Strip> strips = deflatedStrips(image, threads);
+    if (strips.empty()) {
         return out;
     }
-    out.reserve(rows.size() + 64);
+    // Signature, IHDR, IDAT with its zlib header and check, IEND.
+    out.reserve(kSignature.size() + 25 + 12 + 6 + deflatedSize(strips) + 12);
     out.insert(out.end(), kSignature.begin(), kSignature.end());
     std::vector<std::uint8_t> header;
     appendBigEndian(header, static_cast<std::uint32_t>(image.width));
@@ -147,7 +200,7 @@ std::vector<std::uint8_t> encodePng(const Image& image, unsigned threads) {
     // 8 bits a channel, RGBA, deflate, adaptive filtering (every row says None), no interlace.
     header.insert(header.end(), {8, 6, 0, 0, 0});
     appendChunk(out, "IHDR", header.data(), header.size());
-    appendChunk(out, "IDAT", rows.data(), rows.size());
+    appendImageData(out, strips);
     appendChunk(out, "IEND", nullptr, 0);
     return out;
 }
