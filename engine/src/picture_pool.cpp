@@ -1,5 +1,6 @@
 #include "engine/picture_pool.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -276,7 +277,6 @@ void PicturePool::prefetch(Picture picture) {
         return;
     }
     slot->decoding = decoders_->decode(slot->bytesRead(), slot->size, decodePremultiplied_);
-    lastDecode_ = now_;
 }
 
 std::shared_ptr<const std::vector<Picture>> PicturePool::prefetch(std::vector<Picture> frames,
@@ -360,6 +360,13 @@ void PicturePool::evict(Picture picture) {
 
 void PicturePool::advance(float seconds) {
     now_ += static_cast<double>(seconds);
+    // The buffers kept for decodes go back to the system once none is pending: they serve the
+    // decodes that a scene starts together, and would only add to the memory between scenes.
+    if (keptPixelBufferBytes() != 0 &&
+        std::none_of(slots_.begin(), slots_.end(),
+                     [](const Slot& slot) { return slot.decoding.valid(); })) {
+        releasePixelBuffers();
+    }
     if (now_ + kTimeTolerance < nextEviction_) {
         return;
     }
@@ -367,10 +374,6 @@ void PicturePool::advance(float seconds) {
         nextEviction_ += kSecondsBetweenEvictions;
     }
     evictUnused();
-    // The buffers kept for decodes go back to the system once the decodes have long ended.
-    if (now_ - lastDecode_ + kTimeTolerance >= kSecondsResidentUnused) {
-        releasePixelBuffers();
-    }
 }
 
 void PicturePool::evictUnused() {

@@ -25,10 +25,12 @@ std::vector<std::uint8_t> takePixelBuffer(std::size_t bytes) {
     {
         Kept& k = kept();
         std::lock_guard lock(k.mutex);
-        // The smallest that holds the picture, so that a large buffer stays for a large one.
+        // The smallest that holds the picture, and none far larger: a small picture pending in
+        // a large buffer would hold more memory than the decode budget counts.
         auto best = k.buffers.end();
         for (auto it = k.buffers.begin(); it != k.buffers.end(); ++it) {
-            if (it->size() >= bytes && (best == k.buffers.end() || it->size() < best->size())) {
+            if (it->size() >= bytes && it->size() - bytes <= bytes / 2 &&
+                (best == k.buffers.end() || it->size() < best->size())) {
                 best = it;
             }
         }

@@ -160,8 +160,6 @@ class PicturePool {
     std::vector<Picture> evicted_;
     bool decodePremultiplied_ = false;
     double now_ = 0.0;
-    /// The game's clock when the last decode was started.
-    double lastDecode_ = 0.0;
     double nextEviction_ = kSecondsBetweenEvictions;
 };
 
