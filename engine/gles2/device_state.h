@@ -29,7 +29,7 @@ struct DeviceState {
     std::uint64_t lastPageSerial = 0;
     /// The atlas page that small pictures are packed into next, while a picture uses it.
     std::weak_ptr<AtlasPage> openAtlasPage;
-    /// An edge of the picture being uploaded into an atlas page, for its border.
+    /// The rows of the picture being uploaded into an atlas page, bordered.
     std::vector<std::uint8_t> uploadRows;
 
     bool owns(std::uint64_t nameGeneration) const {

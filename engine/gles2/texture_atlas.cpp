@@ -15,47 +15,33 @@ constexpr GLint kPageSide = 2048;
 /// A picture with its border may take up to this share of a page's side.
 constexpr int kLargestShareOfSide = 2;
 constexpr int kBorder = 1;
+/// The upload rows are reused from one upload to the next up to this size, sparing the
+/// allocation and the fresh memory's page faults at each picture; a larger picture's are freed
+/// after it.
+constexpr std::size_t kReusedUploadBytes = std::size_t{1} << 20;
+
 int pageSideFor(GLint maxTextureSize) {
     return std::min(kPageSide, maxTextureSize);
 }
 
-/// One of the picture's edges, a row or a column of `count` pixels from `first`, `step` bytes
-/// apart, into `edge`: a row with its end pixels repeated either side, a column as it is.
-void gatherEdge(const std::uint8_t* first, int count, std::size_t step, bool repeatEnds,
-                std::vector<std::uint8_t>& edge) {
-    const int ends = repeatEnds ? kBorder : 0;
-    edge.resize(static_cast<std::size_t>(count + 2 * ends) * 4);
-    std::uint8_t* to = edge.data() + static_cast<std::size_t>(ends) * 4;
-    for (int i = 0; i < count; ++i, to += 4) {
-        std::memcpy(to, first + static_cast<std::size_t>(i) * step, 4);
+/// Copies the premultiplied picture into `padded` with its border: each row with its edge pixels
+/// repeated either side, its first and last rows repeated below and above it.
+void copyWithBorder(int width, int height, const std::uint8_t* premultiplied,
+                    std::vector<std::uint8_t>& padded) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width + 2 * kBorder) * 4;
+    const std::size_t pictureRowBytes = static_cast<std::size_t>(width) * 4;
+    const int rows = height + 2 * kBorder;
+    padded.resize(rowBytes * static_cast<std::size_t>(rows));
+    for (int y = 0; y < rows; ++y) {
+        const int sourceY = std::clamp(y - kBorder, 0, height - 1);
+        std::uint8_t* row = padded.data() + static_cast<std::size_t>(y) * rowBytes;
+        std::memcpy(row + kBorder * 4,
+                    premultiplied + static_cast<std::size_t>(sourceY) * pictureRowBytes,
+                    pictureRowBytes);
+        std::memcpy(row, row + kBorder * 4, 4);
+        std::memcpy(row + static_cast<std::size_t>(kBorder + width) * 4,
+                    row + static_cast<std::size_t>(width) * 4, 4);
     }
-    if (repeatEnds) {
-        std::memcpy(edge.data(), edge.data() + 4, 4);
-        std::memcpy(to, to - 4, 4);
-    }
-}
-
-/// Uploads the premultiplied picture at (x, y) inside its border: its pixels straight from
-/// where they lie, then its first and last rows and its first and last columns repeated around
-/// it, so that no copy of the whole picture is made.
-void uploadWithBorder(int x, int y, int width, int height, const std::uint8_t* premultiplied,
-                      std::vector<std::uint8_t>& edge) {
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x + kBorder, y + kBorder, width, height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, premultiplied);
-    const std::uint8_t* lastRow = premultiplied + rowBytes * static_cast<std::size_t>(height - 1);
-    gatherEdge(premultiplied, width, 4, true, edge);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width + 2 * kBorder, kBorder, GL_RGBA, GL_UNSIGNED_BYTE,
-                    edge.data());
-    gatherEdge(lastRow, width, 4, true, edge);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + kBorder + height, width + 2 * kBorder, kBorder,
-                    GL_RGBA, GL_UNSIGNED_BYTE, edge.data());
-    gatherEdge(premultiplied, height, rowBytes, false, edge);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + kBorder, kBorder, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    edge.data());
-    gatherEdge(premultiplied + rowBytes - 4, height, rowBytes, false, edge);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x + kBorder + width, y + kBorder, kBorder, height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, edge.data());
 }
 
 std::shared_ptr<AtlasPage> newPage(const std::shared_ptr<DeviceState>& state, int width,
@@ -184,8 +170,16 @@ bool fillAtlasPlace(const std::shared_ptr<DeviceState>& state, GlStateCache& cac
             return false;
         }
     }
+    // One upload of the bordered copy: a driver may copy a page that earlier frames still read
+    // at each upload into it.
+    std::vector<std::uint8_t>& rows = state->uploadRows;
+    copyWithBorder(width, height, premultipliedRgba, rows);
     cache.bindTexture(place.page->name);
-    uploadWithBorder(place.x, place.y, width, height, premultipliedRgba, state->uploadRows);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, width + 2 * kBorder, height + 2 * kBorder,
+                    GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    if (rows.capacity() > kReusedUploadBytes) {
+        std::vector<std::uint8_t>().swap(rows);
+    }
     return true;
 }
 
