@@ -58,15 +58,11 @@ RenderTexture::Bands RenderTexture::drawNextBand() {
              "render target %d x %d: a band went with the graphics context before it was read; "
              "the picture drawn in bands is dropped",
              width(), height());
-        bandQuads_.clear();
-        bands_ = 0;
-        nextBand_ = 0;
+        forgetBands();
         return Bands::Lost;
     }
     if (nextBand_ == bands_) {
-        bandQuads_.clear();
-        bands_ = 0;
-        nextBand_ = 0;
+        forgetBands();
         return Bands::Done;
     }
     // Every band draws every quad; the renderer clips them to the band's rows.
@@ -78,6 +74,12 @@ RenderTexture::Bands RenderTexture::drawNextBand() {
     renderer_.endTarget();
     ++nextBand_;
     return Bands::Drawing;
+}
+
+void RenderTexture::forgetBands() {
+    bandQuads_.clear();
+    bands_ = 0;
+    nextBand_ = 0;
 }
 
 void RenderTexture::finishBands() {

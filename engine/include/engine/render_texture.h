@@ -68,6 +68,8 @@ class RenderTexture {
 
     /// Draws every band left and copies them out.
     void finishBands();
+    /// Keeps no bands any more.
+    void forgetBands();
 };
 
 }  // namespace engine
