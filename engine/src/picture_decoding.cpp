@@ -1,7 +1,5 @@
 #include "picture_decoding.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -11,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "cpus_allowed.h"
 #include "engine/log.h"
 #include "engine/premultiplied_alpha.h"
 #include "slow_workers.h"
@@ -25,19 +24,6 @@ constexpr unsigned kMostWorkers = 8;
 /// Decoded pixels that may wait to be collected: a few large pictures, enough to keep every
 /// worker busy while the drawing thread uploads, far less than a scene's whole set.
 constexpr std::size_t kUncollectedBudgetBytes = std::size_t{4} << 20;
-
-/// The CPUs the calling thread may run on: a phone keeps some of its cores from an app, and a
-/// process started under `taskset` has only those it was given.
-unsigned cpusThisThreadMayUse() {
-#if defined(__linux__)
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
-        return static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
-    }
-#endif
-    return std::max(1u, std::thread::hardware_concurrency());
-}
 
 struct Task {
     std::packaged_task<DecodedPicture()> run;

@@ -4,8 +4,8 @@
 #include <array>
 #include <future>
 #include <system_error>
-#include <thread>
 
+#include "cpus_allowed.h"
 #include "engine/image.h"
 
 namespace engine {
@@ -178,7 +178,7 @@ void appendImageData(std::vector<std::uint8_t>& out, std::vector<Strip>& strips)
 }  // namespace
 
 std::vector<std::uint8_t> encodePng(const Image& image) {
-    return encodePng(image, std::max(1u, std::thread::hardware_concurrency()));
+    return encodePng(image, cpusThisThreadMayUse());
 }
 
 std::vector<std::uint8_t> encodePng(const Image& image, unsigned threads) {
