@@ -25,8 +25,6 @@ struct DeviceState {
     std::vector<GLuint> framebuffersToDelete;
     /// Render targets that exist, to be restored after a context loss. Not owned.
     std::vector<Gles2RenderTarget*> liveTargets;
-    /// The serial number of the last atlas page made.
-    std::uint64_t lastPageSerial = 0;
     /// The atlas page that small pictures are packed into next, while a picture uses it.
     std::weak_ptr<AtlasPage> openAtlasPage;
     /// The rows of the picture being uploaded into an atlas page, bordered.

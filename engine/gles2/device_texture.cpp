@@ -7,33 +7,39 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "GLES2";
-
-/// The device texture of a picture at `place` in an atlas page, `width` x `height`.
-std::unique_ptr<DeviceTexture> atlasDeviceTexture(const std::shared_ptr<DeviceState>& state,
-                                                  AtlasPlace place, int width, int height) {
-    auto made = std::make_unique<DeviceTexture>(state, place.page->name);
-    const auto pageWidth = static_cast<float>(place.page->width);
-    const auto pageHeight = static_cast<float>(place.page->height);
-    made->u0 = static_cast<float>(place.x + 1) / pageWidth;
-    made->v0 = static_cast<float>(place.y + 1) / pageHeight;
-    made->u1 = static_cast<float>(place.x + 1 + width) / pageWidth;
-    made->v1 = static_cast<float>(place.y + 1 + height) / pageHeight;
-    made->x = place.x;
-    made->y = place.y;
-    made->page = std::move(place.page);
-    return made;
-}
-
-std::uint64_t pageOf(const DeviceTexture& texture) {
-    return texture.page ? texture.page->serial : 0;
-}
+/// An animation of this many frames or more keeps each in a texture of its own.
+constexpr std::size_t kShortestAnimationOffPages = 8;
 
 }  // namespace
 
+DeviceTexture::DeviceTexture(std::shared_ptr<DeviceState> owner, AtlasPlace at, int pictureWidth,
+                             int pictureHeight)
+    : state(std::move(owner)),
+      generation(state->generation),
+      name(0),
+      place(std::move(at)),
+      width(pictureWidth),
+      height(pictureHeight) {}
+
 DeviceTexture::~DeviceTexture() {
-    if (name != 0 && !page && state->owns(generation)) {
+    if (place.page) {
+        place.page->giveBack(blockAt(place, width, height));
+    } else if (name != 0 && state->owns(generation)) {
         state->texturesToDelete.push_back(name);
     }
+}
+
+TextureArea DeviceTexture::area() const {
+    if (!place.page) {
+        return {};
+    }
+    const auto pageWidth = static_cast<float>(place.page->width);
+    const auto pageHeight = static_cast<float>(place.page->height);
+    // Inside its border.
+    return {static_cast<float>(place.x + 1) / pageWidth,
+            static_cast<float>(place.y + 1) / pageHeight,
+            static_cast<float>(place.x + 1 + width) / pageWidth,
+            static_cast<float>(place.y + 1 + height) / pageHeight};
 }
 
 DeviceTexture* DevicePictures::current(Picture picture) const {
@@ -90,6 +96,18 @@ const Image* DevicePictures::drawablePixels(Picture picture, PicturePool& pool) 
     return &premultipliedCopy_;
 }
 
+bool DevicePictures::packed(Picture picture, const PicturePool& pool) const {
+    // The scenes' own pictures, read from files, are drawn and evicted together with their
+    // scene: packed side by side, a scene's many small ones share a texture and draw calls.
+    // Pictures made in memory keep a texture of their own, and so do the frames of a long
+    // animation: shown one at a time, they cost a call whichever is shown, and each gives its
+    // memory back when it goes rather than a place that only a picture of its size can take.
+    const PictureSize size = pool.pixelSize(picture);
+    const std::vector<Picture>* frames = pool.prefetchedWith(picture);
+    return pool.canBeReadAgain(picture) && fitsAtlas(size.width, size.height, maxTextureSize_) &&
+           (frames == nullptr || frames->size() < kShortestAnimationOffPages);
+}
+
 std::unique_ptr<DeviceTexture> DevicePictures::upload(Picture picture, PicturePool& pool,
                                                       GlStateCache& cache) {
     const Image* pixels = drawablePixels(picture, pool);
@@ -97,14 +115,15 @@ std::unique_ptr<DeviceTexture> DevicePictures::upload(Picture picture, PicturePo
         return std::make_unique<DeviceTexture>(state_, 0);
     }
     std::unique_ptr<DeviceTexture> made;
-    // The scenes' own pictures, read from files, are drawn and evicted together with their
-    // scene: packed side by side, a scene's many small ones share a few textures and draw calls.
-    // Pictures made in memory keep a texture of their own.
-    if (pool.canBeReadAgain(picture) && fitsAtlas(pixels->width, pixels->height, maxTextureSize_)) {
-        if (std::optional<AtlasPlace> place =
-                packIntoAtlas(state_, cache, maxTextureSize_, pixels->width, pixels->height,
-                              pixels->rgba.data())) {
-            made = atlasDeviceTexture(state_, std::move(*place), pixels->width, pixels->height);
+    if (packed(picture, pool)) {
+        if (std::optional<AtlasPlace> place = placeOnScenePage(
+                state_, maxTextureSize_, pool.scene(), pixels->width, pixels->height)) {
+            made = std::make_unique<DeviceTexture>(state_, std::move(*place), pixels->width,
+                                                   pixels->height);
+            if (!fillAtlasPlace(state_, cache, made->place, pixels->width, pixels->height,
+                                pixels->rgba.data())) {
+                made.reset();
+            }
         }
     }
     if (!made) {
@@ -113,7 +132,7 @@ std::unique_ptr<DeviceTexture> DevicePictures::upload(Picture picture, PicturePo
             createClampedTexture(cache, pixels->width, pixels->height, pixels->rgba.data()));
     }
     premultipliedCopy_ = Image{};
-    pool.uploaded(picture, pageOf(*made));
+    pool.uploaded(picture);
     return made;
 }
 
@@ -128,15 +147,14 @@ bool DevicePictures::fillReservedPlace(Picture picture, DeviceTexture& reserved,
     if (pixels == nullptr) {
         return false;
     }
-    const bool filled = fillAtlasPlace(state_, cache, {reserved.page, reserved.x, reserved.y},
-                                       pixels->width, pixels->height, pixels->rgba.data());
+    const bool filled = fillAtlasPlace(state_, cache, reserved.place, pixels->width, pixels->height,
+                                       pixels->rgba.data());
     premultipliedCopy_ = Image{};
     if (!filled) {
         return false;
     }
-    reserved.name = reserved.page->name;
     reserved.awaitingPixels = false;
-    pool.uploaded(picture, pageOf(reserved));
+    pool.uploaded(picture);
     return true;
 }
 
@@ -154,28 +172,68 @@ const DeviceTexture& DevicePictures::textureFor(Picture picture, PicturePool& po
     return put(picture, upload(picture, pool, cache));
 }
 
-void DevicePictures::reservePlaces(const std::vector<Picture>& pictures, const PicturePool& pool) {
-    std::vector<Picture> placing;
-    std::vector<PictureExtent> sizes;
+void DevicePictures::bringOntoScenePage(const std::vector<Picture>& pictures,
+                                        const PicturePool& pool, GlStateCache& cache) {
+    const std::uint64_t scene = pool.scene();
+    // The pictures new to the device first: when they start a page, the scene's pictures on
+    // full pages move onto it in this same pass, and the page grows once.
     for (const Picture picture : pictures) {
+        if (current(picture) != nullptr || !packed(picture, pool)) {
+            continue;
+        }
         const PictureSize size = pool.pixelSize(picture);
-        if (pool.canBeReadAgain(picture) && current(picture) == nullptr &&
-            fitsAtlas(size.width, size.height, maxTextureSize_)) {
-            placing.push_back(picture);
-            sizes.push_back({size.width, size.height});
+        if (std::optional<AtlasPlace> place =
+                placeOnScenePage(state_, maxTextureSize_, scene, size.width, size.height)) {
+            auto reserved =
+                std::make_unique<DeviceTexture>(state_, std::move(*place), size.width, size.height);
+            reserved->awaitingPixels = true;
+            put(picture, std::move(reserved));
         }
     }
-    if (placing.empty()) {
-        return;
+    // The scene's own pictures on an earlier scene's page start the scene's page if need be.
+    // Those on a full page of the scene move onto the page being filled only all together, so
+    // that a frame whose pictures do not fit on one page does not spread them over more.
+    std::vector<std::pair<Picture, std::unique_ptr<DeviceTexture>>> moving;
+    std::vector<Picture> offFullPages;
+    long offFullPagesArea = 0;
+    const std::shared_ptr<AtlasPage> open = state_->openAtlasPage.lock();
+    for (const Picture picture : pictures) {
+        const DeviceTexture* existing = current(picture);
+        // A picture of an earlier scene drawn beside this one's (as a scene slides out) stays.
+        if (existing == nullptr || !existing->place.page || existing->awaitingPixels ||
+            existing->place.page == open || pool.sceneOf(picture) != scene) {
+            continue;
+        }
+        if (existing->place.page->scene == scene) {
+            offFullPages.push_back(picture);
+            const PageBlock block = blockAt(existing->place, existing->width, existing->height);
+            offFullPagesArea += long{block.width} * block.height;
+            continue;
+        }
+        if (std::optional<AtlasPlace> place = placeOnScenePage(state_, maxTextureSize_, scene,
+                                                               existing->width, existing->height)) {
+            moving.emplace_back(
+                picture, std::make_unique<DeviceTexture>(state_, std::move(*place), existing->width,
+                                                         existing->height));
+        }
     }
-    const std::vector<std::optional<AtlasPlace>> places =
-        placeSideBySide(state_, maxTextureSize_, sizes);
-    for (std::size_t i = 0; i < placing.size(); ++i) {
-        if (places[i]) {
-            std::unique_ptr<DeviceTexture> made =
-                atlasDeviceTexture(state_, *places[i], sizes[i].width, sizes[i].height);
-            made->awaitingPixels = true;
-            put(placing[i], std::move(made));
+    const std::shared_ptr<AtlasPage> filled = state_->openAtlasPage.lock();
+    if (filled && offFullPagesArea <= filled->roomAbove()) {
+        for (const Picture picture : offFullPages) {
+            const DeviceTexture* existing = current(picture);
+            if (std::optional<AtlasPlace> place =
+                    placeOnOpenPage(state_, scene, existing->width, existing->height)) {
+                moving.emplace_back(
+                    picture, std::make_unique<DeviceTexture>(state_, std::move(*place),
+                                                             existing->width, existing->height));
+            }
+        }
+    }
+    // Once every place is taken, so that a page grows once.
+    for (auto& [picture, moved] : moving) {
+        if (copyAtlasPlace(cache, current(picture)->place, moved->place, moved->width,
+                           moved->height)) {
+            put(picture, std::move(moved));
         }
     }
 }

@@ -22,6 +22,8 @@ class GlStateCache {
     void bindArrayBuffer(GLuint buffer);
     void bindElementBuffer(GLuint buffer);
     void bindFramebuffer(GLuint framebuffer);
+    /// The framebuffer last bound through the cache (0 when none was).
+    GLuint framebuffer() const { return framebuffer_.value_or(0); }
     void viewport(GLsizei width, GLsizei height);
     /// The colour blends by `mode`; alpha always composites as "over" (ONE, ONE_MINUS_SRC_ALPHA)
     /// so that a target's coverage stays right whatever the colour blend.

@@ -27,19 +27,14 @@ void PassPictures::collect(const QuadBatch& batch, const PicturePool& pool) {
 const std::vector<GLuint>& PassPictures::upload(QuadBatch& batch, PicturePool& pool,
                                                 DevicePictures& device, GlStateCache& cache) {
     collect(batch, pool);
-    device.reservePlaces(used_, pool);
+    device.bringOntoScenePage(used_, pool, cache);
     for (const Picture picture : used_) {
         if (device.needsUpload(picture)) {
             pool.prefetch(picture);
         }
     }
-    names_.clear();
     for (const QuadRun& run : batch.runs()) {
-        const DeviceTexture& texture = device.textureFor(run.picture, pool, cache);
-        if (texture.page) {
-            batch.mapRunInto(run, texture.u0, texture.v0, texture.u1, texture.v1);
-        }
-        names_.push_back(texture.name);
+        device.textureFor(run.picture, pool, cache);
     }
     // After the pass's own pictures, before its draws read the pages.
     for (const Picture picture : used_) {
@@ -47,6 +42,16 @@ const std::vector<GLuint>& PassPictures::upload(QuadBatch& batch, PicturePool& p
             device.textureFor(picture, pool, cache);
         }
         pool.use(picture);
+    }
+    // Once every upload is done: a page grows as pictures are filled in.
+    names_.clear();
+    for (const QuadRun& run : batch.runs()) {
+        const DeviceTexture& texture = device.textureFor(run.picture, pool, cache);
+        if (texture.place.page) {
+            const TextureArea area = texture.area();
+            batch.mapRunInto(run, area.u0, area.v0, area.u1, area.v1);
+        }
+        names_.push_back(texture.textureName());
     }
     return names_;
 }

@@ -19,11 +19,11 @@ namespace engine {
 /// parked sprite's) take no memory.
 class PassPictures {
   public:
-    /// Reserves places side by side for the pass's pictures not on the device yet and
-    /// prefetches them all before the first upload waits for one; uploads each run's picture,
-    /// moving the run's texture coordinates onto its place in an atlas page, then the frames
-    /// prefetched with them; tells the pool they are in use. The texture of each run, in order
-    /// (0 for a picture that cannot be drawn).
+    /// Brings the pass's pictures onto their scene's page (reserving places side by side for
+    /// those not on the device yet) and prefetches them all before the first upload waits for
+    /// one; uploads each run's picture, then the frames prefetched with them; tells the pool
+    /// they are in use; moves each run's texture coordinates onto its place in an atlas page.
+    /// The texture of each run, in order (0 for a picture that cannot be drawn).
     const std::vector<GLuint>& upload(QuadBatch& batch, PicturePool& pool, DevicePictures& device,
                                       GlStateCache& cache);
 

@@ -19,6 +19,9 @@ constexpr int kBorder = 1;
 /// allocation and the fresh memory's page faults at each picture; a larger picture's are freed
 /// after it.
 constexpr std::size_t kReusedUploadBytes = std::size_t{1} << 20;
+/// A page's texture grows by whole bands of rows, so that pictures coming one at a time do not
+/// copy it at each.
+constexpr int kRowsGrownTogether = 256;
 
 int pageSideFor(GLint maxTextureSize) {
     return std::min(kPageSide, maxTextureSize);
@@ -44,11 +47,52 @@ void copyWithBorder(int width, int height, const std::uint8_t* premultiplied,
     }
 }
 
-std::shared_ptr<AtlasPage> newPage(const std::shared_ptr<DeviceState>& state, int width,
-                                   int height) {
-    // Its texture is made when its first picture is filled in, as the pictures' decoding ends,
-    // so that a page's memory and the pixels that will fill it are held together only briefly.
-    return std::make_shared<AtlasPage>(state, 0, width, height);
+/// Copies `width` x `height` pixels at (sourceX, sourceY) of texture `source` to (targetX,
+/// targetY) of texture `target` on the device, reading the source through a framebuffer of its
+/// own; false when the source cannot be read so.
+bool copyOnDevice(GlStateCache& cache, GLuint source, std::pair<int, int> sourceCorner,
+                  GLuint target, std::pair<int, int> targetCorner, int width, int height) {
+    const GLuint bound = cache.framebuffer();
+    GLuint reading = 0;
+    glGenFramebuffers(1, &reading);
+    cache.bindFramebuffer(reading);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
+    const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (readable) {
+        cache.bindTexture(target);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, targetCorner.first, targetCorner.second,
+                            sourceCorner.first, sourceCorner.second, width, height);
+    }
+    cache.bindFramebuffer(bound);
+    glDeleteFramebuffers(1, &reading);
+    return readable;
+}
+
+/// Makes the page's texture, or a higher one with the old rows copied into it on the device, so
+/// that it reaches every block placed on it; false when it cannot be made.
+bool reachEveryBlock(AtlasPage& page, GlStateCache& cache) {
+    if (page.name != 0 && page.height >= page.rowsUsed()) {
+        return true;
+    }
+    const int rows = std::min(
+        (page.rowsUsed() + kRowsGrownTogether - 1) / kRowsGrownTogether * kRowsGrownTogether,
+        page.rowsAtMost);
+    // Undefined until pictures are filled in: only their places and borders are sampled.
+    const GLuint grown = createClampedTexture(cache, page.width, rows, nullptr);
+    if (grown == 0) {
+        return false;
+    }
+    if (page.name != 0) {
+        if (!copyOnDevice(cache, page.name, {0, 0}, grown, {0, 0}, page.width, page.height)) {
+            glDeleteTextures(1, &grown);
+            return false;
+        }
+        // At once: a page grown more than once in a pass would otherwise hold every height.
+        glDeleteTextures(1, &page.name);
+    }
+    page.name = grown;
+    page.height = rows;
+    return true;
 }
 
 }  // namespace
@@ -80,18 +124,13 @@ std::optional<std::pair<int, int>> Skyline::place(int blockWidth, int blockHeigh
     return std::pair{block.x, block.y};
 }
 
-void Skyline::limitHeight(int areaHeight) {
-    packer_->context.height = areaHeight;
-}
-
-AtlasPage::AtlasPage(std::shared_ptr<DeviceState> owner, GLuint textureName, int pageWidth,
-                     int pageHeight)
+AtlasPage::AtlasPage(std::shared_ptr<DeviceState> owner, std::uint64_t sceneOfPictures, int side)
     : state(std::move(owner)),
       generation(state->generation),
-      serial(++state->lastPageSerial),
-      name(textureName),
-      width(pageWidth),
-      height(pageHeight) {}
+      scene(sceneOfPictures),
+      width(side),
+      rowsAtMost(side),
+      room_(side, rowsAtMost) {}
 
 AtlasPage::~AtlasPage() {
     if (name != 0 && state->owns(generation)) {
@@ -99,76 +138,95 @@ AtlasPage::~AtlasPage() {
     }
 }
 
+std::optional<PageBlock> AtlasPage::take(int blockWidth, int blockHeight) {
+    // The smallest place given back that the block fits; what it leaves beside and above the
+    // block stays free for smaller ones.
+    auto best = givenBack_.end();
+    for (auto it = givenBack_.begin(); it != givenBack_.end(); ++it) {
+        if (it->width >= blockWidth && it->height >= blockHeight &&
+            (best == givenBack_.end() || it->width * it->height < best->width * best->height)) {
+            best = it;
+        }
+    }
+    if (best != givenBack_.end()) {
+        const PageBlock free = *best;
+        givenBack_.erase(best);
+        if (free.width > blockWidth) {
+            givenBack_.push_back(
+                {free.x + blockWidth, free.y, free.width - blockWidth, blockHeight});
+        }
+        if (free.height > blockHeight) {
+            givenBack_.push_back(
+                {free.x, free.y + blockHeight, free.width, free.height - blockHeight});
+        }
+        return PageBlock{free.x, free.y, blockWidth, blockHeight};
+    }
+    const std::optional<std::pair<int, int>> corner = room_.place(blockWidth, blockHeight);
+    if (!corner) {
+        return std::nullopt;
+    }
+    return PageBlock{corner->first, corner->second, blockWidth, blockHeight};
+}
+
+void AtlasPage::giveBack(PageBlock block) {
+    givenBack_.push_back(block);
+}
+
 bool fitsAtlas(int width, int height, GLint maxTextureSize) {
     const int largest = pageSideFor(maxTextureSize) / kLargestShareOfSide;
     return width + 2 * kBorder <= largest && height + 2 * kBorder <= largest;
 }
 
-std::vector<std::optional<AtlasPlace>> placeSideBySide(const std::shared_ptr<DeviceState>& state,
-                                                       GLint maxTextureSize,
-                                                       const std::vector<PictureExtent>& sizes) {
-    std::vector<std::optional<AtlasPlace>> places(sizes.size());
-    std::shared_ptr<AtlasPage> open = state->openAtlasPage.lock();
-    if (open && open->generation != state->generation) {
-        open.reset();
+PageBlock blockAt(const AtlasPlace& place, int width, int height) {
+    return {place.x, place.y, width + 2 * kBorder, height + 2 * kBorder};
+}
+
+std::optional<AtlasPlace> placeOnOpenPage(const std::shared_ptr<DeviceState>& state,
+                                          std::uint64_t scene, int width, int height) {
+    std::shared_ptr<AtlasPage> page = state->openAtlasPage.lock();
+    if (!page || page->generation != state->generation || page->scene != scene) {
+        return std::nullopt;
     }
-    std::size_t i = 0;
-    for (; open && i < sizes.size(); ++i) {
-        const std::optional<std::pair<int, int>> corner =
-            open->room.place(sizes[i].width + 2 * kBorder, sizes[i].height + 2 * kBorder);
-        if (!corner) {
-            break;
-        }
-        places[i] = AtlasPlace{open, corner->first, corner->second};
+    const std::optional<PageBlock> block = page->take(width + 2 * kBorder, height + 2 * kBorder);
+    if (!block) {
+        return std::nullopt;
     }
-    // The rest are laid out first, so that each new page is made only as high as its pictures
-    // need: a driver may clear a texture's whole memory when it is made.
-    struct Layout {
-        Skyline room;
-        std::vector<std::size_t> pictures;
-        std::vector<std::pair<int, int>> corners;
-    };
-    const int side = pageSideFor(maxTextureSize);
-    std::vector<Layout> layouts;
-    for (; i < sizes.size(); ++i) {
-        const int width = sizes[i].width + 2 * kBorder;
-        const int height = sizes[i].height + 2 * kBorder;
-        std::optional<std::pair<int, int>> corner;
-        if (!layouts.empty()) {
-            corner = layouts.back().room.place(width, height);
-        }
-        if (!corner) {
-            layouts.push_back({Skyline(side, side), {}, {}});
-            corner = layouts.back().room.place(width, height);
-        }
-        layouts.back().pictures.push_back(i);
-        layouts.back().corners.push_back(*corner);
+    return AtlasPlace{std::move(page), block->x, block->y};
+}
+
+std::optional<AtlasPlace> placeOnScenePage(const std::shared_ptr<DeviceState>& state,
+                                           GLint maxTextureSize, std::uint64_t scene, int width,
+                                           int height) {
+    if (std::optional<AtlasPlace> place = placeOnOpenPage(state, scene, width, height)) {
+        return place;
     }
-    for (Layout& layout : layouts) {
-        const int height = layout.room.usedHeight();
-        const std::shared_ptr<AtlasPage> page = newPage(state, side, height);
-        // The room left below its top takes later pictures that fit there.
-        layout.room.limitHeight(height);
-        page->room = std::move(layout.room);
-        state->openAtlasPage = page;
-        for (std::size_t k = 0; k < layout.pictures.size(); ++k) {
-            places[layout.pictures[k]] =
-                AtlasPlace{page, layout.corners[k].first, layout.corners[k].second};
-        }
+    // Its texture is made when its first picture is filled in, as the pictures' decoding ends,
+    // so that a page's memory and the pixels that will fill it are held together only briefly;
+    // and only as high as its pictures reach, since a driver may clear a texture's whole
+    // memory when it is made.
+    auto page = std::make_shared<AtlasPage>(state, scene, pageSideFor(maxTextureSize));
+    const std::optional<PageBlock> block = page->take(width + 2 * kBorder, height + 2 * kBorder);
+    if (!block) {
+        return std::nullopt;
     }
-    return places;
+    state->openAtlasPage = page;
+    return AtlasPlace{std::move(page), block->x, block->y};
+}
+
+bool copyAtlasPlace(GlStateCache& cache, const AtlasPlace& from, const AtlasPlace& to, int width,
+                    int height) {
+    if (from.page->name == 0 || !reachEveryBlock(*to.page, cache)) {
+        return false;
+    }
+    return copyOnDevice(cache, from.page->name, {from.x, from.y}, to.page->name, {to.x, to.y},
+                        width + 2 * kBorder, height + 2 * kBorder);
 }
 
 bool fillAtlasPlace(const std::shared_ptr<DeviceState>& state, GlStateCache& cache,
                     const AtlasPlace& place, int width, int height,
                     const std::uint8_t* premultipliedRgba) {
-    AtlasPage& page = *place.page;
-    if (page.name == 0) {
-        // Undefined until pictures are filled in: only their places and borders are sampled.
-        page.name = createClampedTexture(cache, page.width, page.height, nullptr);
-        if (page.name == 0) {
-            return false;
-        }
+    if (!reachEveryBlock(*place.page, cache)) {
+        return false;
     }
     // One upload of the bordered copy: a driver may copy a page that earlier frames still read
     // at each upload into it.
@@ -181,36 +239,6 @@ bool fillAtlasPlace(const std::shared_ptr<DeviceState>& state, GlStateCache& cac
         std::vector<std::uint8_t>().swap(rows);
     }
     return true;
-}
-
-std::optional<AtlasPlace> packIntoAtlas(const std::shared_ptr<DeviceState>& state,
-                                        GlStateCache& cache, GLint maxTextureSize, int width,
-                                        int height, const std::uint8_t* premultipliedRgba) {
-    const int paddedWidth = width + 2 * kBorder;
-    const int paddedHeight = height + 2 * kBorder;
-    std::shared_ptr<AtlasPage> page = state->openAtlasPage.lock();
-    if (page && page->generation != state->generation) {
-        page.reset();
-    }
-    std::optional<std::pair<int, int>> corner;
-    if (page) {
-        corner = page->room.place(paddedWidth, paddedHeight);
-    }
-    if (!corner) {
-        const int side = pageSideFor(maxTextureSize);
-        page = newPage(state, side, side);
-        page->room = Skyline(side, side);
-        state->openAtlasPage = page;
-        corner = page->room.place(paddedWidth, paddedHeight);
-        if (!corner) {
-            return std::nullopt;
-        }
-    }
-    const AtlasPlace place{page, corner->first, corner->second};
-    if (!fillAtlasPlace(state, cache, place, width, height, premultipliedRgba)) {
-        return std::nullopt;
-    }
-    return place;
 }
 
 }  // namespace engine

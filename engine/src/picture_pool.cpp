@@ -1,7 +1,5 @@
 #include "engine/picture_pool.h"
 
-#include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/log.h"
@@ -31,9 +29,10 @@ struct PicturePool::Slot {
     Image straight;
     bool placeholder = false;
     PictureDecoding decoding;
-    /// The renderer holds a copy, on `page` (0: a texture of its own).
+    /// The renderer holds a copy.
     bool resident = false;
-    std::uint64_t page = 0;
+    /// The scene that last took hold of it.
+    std::uint64_t scene = 0;
     /// The game's clock when a frame last used it.
     double lastUsed = 0.0;
     /// The frames of a live animation that shows this picture or starts from it.
@@ -312,13 +311,21 @@ void PicturePool::dropPixels(Slot& slot) {
     slot.havePixels = false;
 }
 
-void PicturePool::uploaded(Picture picture, std::uint64_t page) {
+void PicturePool::beginScene() {
+    ++scene_;
+}
+
+std::uint64_t PicturePool::sceneOf(Picture picture) const {
+    const Slot* slot = find(picture);
+    return slot != nullptr ? slot->scene : 0;
+}
+
+void PicturePool::uploaded(Picture picture) {
     Slot* slot = find(picture);
     if (slot == nullptr) {
         return;
     }
     slot->resident = true;
-    slot->page = page;
     slot->lastUsed = now_;
     // The device holds the picture now; one read from a file is read again if the context is
     // ever lost, so its decoded pixels need not stay beside the device's copy.
@@ -340,7 +347,6 @@ std::vector<Picture> PicturePool::takeEvicted() {
 void PicturePool::deviceLost() {
     for (Slot& slot : slots_) {
         slot.resident = false;
-        slot.page = 0;
     }
     evicted_.clear();
 }
@@ -352,7 +358,6 @@ void PicturePool::evict(Picture picture) {
     }
     evicted_.push_back(picture);
     slot->resident = false;
-    slot->page = 0;
     if (slot->canBeReadAgain() && !slot->placeholder) {
         dropPixels(*slot);
     }
@@ -381,24 +386,13 @@ void PicturePool::evictUnused() {
         return;
     }
     const double oldest = now_ - kSecondsResidentUnused - kTimeTolerance;
-    // A page stays while any of its pictures is used: one picture's place gives no memory back.
-    std::unordered_map<std::uint64_t, double> pageLastUsed;
-    for (const Slot& slot : slots_) {
-        if (slot.occupied && slot.resident && slot.page != 0) {
-            double& last = pageLastUsed[slot.page];
-            last = std::max(last, slot.lastUsed);
-        }
-    }
+    // One by one: the place a picture leaves on its page is taken by a later picture of its
+    // scene, and a page goes with its last picture.
     for (std::uint32_t index = 1; index < slots_.size(); ++index) {
         Slot& slot = slots_[index];
-        if (!slot.occupied || !slot.resident || !slot.canBeReadAgain()) {
-            continue;
-        }
-        const double last = slot.page != 0 ? pageLastUsed[slot.page] : slot.lastUsed;
-        if (last < oldest) {
+        if (slot.occupied && slot.resident && slot.canBeReadAgain() && slot.lastUsed < oldest) {
             evicted_.push_back({index, slot.generation});
             slot.resident = false;
-            slot.page = 0;
         }
     }
 }
@@ -406,6 +400,7 @@ void PicturePool::evictUnused() {
 void PicturePool::hold(Picture picture) {
     if (Slot* slot = find(picture)) {
         ++slot->holders;
+        slot->scene = scene_;
     }
 }
 

@@ -63,7 +63,7 @@ class PicturePoolTest : public testing::EngineTest {
         EXPECT_TRUE(
             writePngFileAtomic(testing::solidImage(8, 8, {255, 0, 0, 255}), resources.file(name)));
         HeldPicture picture = engine().textures().get(name);
-        pictures().uploaded(picture.picture(), 0);
+        pictures().uploaded(picture.picture());
         pictures().takeEvicted();
         return picture;
     }
@@ -145,7 +145,7 @@ TEST_F(PicturePoolTest, APictureDecodedWhereAnotherWasShowsOnlyItsOwnPixels) {
         writePngFileAtomic(testing::solidImage(250, 280, kClearGreen), resources.file("next.png")));
     const HeldPicture big = engine().textures().get("big.png");
     EXPECT_EQ(pictures().pixels(big.picture()).pixel(10, 10), kRed);
-    pictures().uploaded(big.picture(), 0);
+    pictures().uploaded(big.picture());
 
     const HeldPicture next = engine().textures().get("next.png");
     const Image& shown = pictures().pixels(next.picture());

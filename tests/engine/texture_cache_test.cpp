@@ -247,7 +247,7 @@ TEST_F(TextureCacheTest, PicturesOfAGoneSceneThatNothingShowsLetGoOfTheirDeviceC
     step();
     // What a renderer tells the pool on first draw.
     for (const char* name : {"shared.png", "left.png", "frame.png"}) {
-        pictures().uploaded(cache().get(name).picture(), 0);
+        pictures().uploaded(cache().get(name).picture());
     }
 
     director().replaceScene(sceneShowing("shared.png").first);

@@ -1,8 +1,6 @@
 #include <GLES2/gl2.h>
-#include <malloc.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,76 +10,14 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/texture_cache.h"
+#include "file_picture_fixture.h"
 #include "game_heap.h"
-#include "gl_test_support.h"
 
 namespace gltest {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::HeldPicture;
 using engine::Image;
-
-/// The kilobytes that the process's allocations hold, in every allocator arena, the GL
-/// driver's too: where a software driver keeps its device copies there (softpipe), they count.
-/// Unlike resident memory, blocks the allocator keeps after they are freed do not count.
-long heldKilobytes() {
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
-}
-
-/// Pictures read from PNG files in a folder of their own, drawn by the GLES2 renderer.
-class FilePicture : public HeadlessGl {
-  protected:
-    void SetUp() override {
-        HeadlessGl::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("tinselfit-file-picture-" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        fs::remove_all(folder);
-        HeadlessGl::TearDown();
-    }
-
-    void writePicture(const std::string& name, const HeldPicture& made) {
-        ASSERT_TRUE(
-            engine::writePngFileAtomic(pool->pixels(made.picture()), (folder / name).string()));
-    }
-
-    /// The colour of numbered picture `i`: four in turn.
-    static engine::Color4B colourOf(int i) {
-        const std::vector<engine::Color4B> turns{kRed, kGreen, kBlue, kYellow};
-        return turns[static_cast<std::size_t>(i) % turns.size()];
-    }
-    /// Writes "p0.png" on: picture i solid in `colourOf(i)`, `width` x `heightOf(i)`.
-    template <typename HeightOf>
-    void writeNumbered(int count, int width, HeightOf heightOf) {
-        for (int i = 0; i < count; ++i) {
-            writePicture("p" + std::to_string(i) + ".png",
-                         solidTexture(colourOf(i), width, heightOf(i)));
-        }
-    }
-    /// The numbered pictures, asked for in turn.
-    static std::vector<HeldPicture> askForNumbered(engine::TextureCache& cache, int count) {
-        std::vector<HeldPicture> pictures;
-        for (int i = 0; i < count; ++i) {
-            pictures.push_back(cache.get("p" + std::to_string(i) + ".png"));
-        }
-        return pictures;
-    }
-
-    void loseAndRebuild() {
-        context->lose();
-        ASSERT_TRUE(context->recreate());
-        renderer->rebuildDeviceState();
-    }
-
-    fs::path folder;
-};
 
 TEST_F(FilePicture, LooksTheSameAfterTheContextIsLostAndRebuilt) {
     writePicture("quarters.png", quartersTexture(64, 64, kRed, kGreen, kBlue, kYellow));
@@ -468,16 +404,16 @@ TEST_F(FilePicture, PicturesOfMixedHeightsShareTheirPagesWithLittleRoomLeftEmpty
 }
 
 // Pictures that no frame has used for two seconds of the game's clock give their device copies
-// back (within the second after), a page of an atlas only once none of its pictures is used;
-// used again, they are read from their files. What the driver does with the memory it is given
-// back is its own: the device copies' texture names are what the game gives back.
+// back (within the second after), one on an atlas page its place there, which a later picture
+// takes, and the page with its last picture; used again, they are read from their files. What
+// the driver does with the memory it is given back is its own: the device copies' texture names
+// are what the game gives back.
 class UnwantedPictures : public FilePicture {
   protected:
     /// Two seconds at 60 frames a second.
     static constexpr int kFramesKept = 120;
     /// Larger than any picture packed into an atlas page: a texture of its own.
     static constexpr int kLargeSide = 1100;
-    static constexpr long kLargeKilobytes = long{kLargeSide} * kLargeSide * 4 / 1024;
 
     void SetUp() override {
         FilePicture::SetUp();
@@ -511,7 +447,7 @@ class UnwantedPictures : public FilePicture {
     std::vector<HeldPicture> pictures;
 };
 
-TEST_F(UnwantedPictures, GiveTheirDeviceCopiesBackPagesWholeAndAreReadAgainWhenWanted) {
+TEST_F(UnwantedPictures, GiveTheirDeviceCopiesBackOneByOneAndAreReadAgainWhenWanted) {
     // a and b share a page.
     stepAndDraw({at(0, 0), at(1, 200)});
     stepAndDraw({at(2, 400)});
@@ -531,11 +467,14 @@ TEST_F(UnwantedPictures, GiveTheirDeviceCopiesBackPagesWholeAndAreReadAgainWhenW
         stepAndDraw({at(0, 0)});
     }
     EXPECT_FALSE(glIsTexture(cTexture)) << "c is evicted";
-    EXPECT_TRUE(glIsTexture(abPage)) << "b keeps its place beside a";
+    EXPECT_TRUE(glIsTexture(abPage)) << "the page stays while a is drawn";
 
+    stepAndDraw({at(0, 0), at(1, 200)});
+    EXPECT_EQ(textureDrawnFrom(), abPage) << "b takes its place beside a again";
+    EXPECT_EQ(renderer->lastDrawCalls().size(), 1u);
     const Image shown = stepAndDraw({at(0, 0), at(1, 200), at(2, 400)});
-    EXPECT_THAT(pixelAtDesign(shown, {50, 150}), ColorNear(kRed, 0));
-    EXPECT_THAT(pixelAtDesign(shown, {250, 150}), ColorNear(kGreen, 0)) << "never read again";
+    EXPECT_THAT(pixelAtDesign(shown, {50, 150}), ColorNear(kRed, 0)) << "never read again";
+    EXPECT_THAT(pixelAtDesign(shown, {250, 150}), ColorNear(kYellow, 0)) << "read again";
     EXPECT_THAT(pixelAtDesign(shown, {450, 150}), ColorNear(kYellow, 0)) << "read again";
 }
 
@@ -546,7 +485,6 @@ TEST_F(UnwantedPictures, AnAnimationsFramesStayWhileItsSpriteIsDrawn) {
     for (int frame = 0; frame < 3; ++frame) {
         stepAndDraw({at(0, 0)});
     }
-    const long allUp = heldKilobytes();
     // Read from its file again, c would show the new colour.
     writePicture("c.png", solidTexture(kYellow, kLargeSide, kLargeSide));
 
@@ -554,9 +492,10 @@ TEST_F(UnwantedPictures, AnAnimationsFramesStayWhileItsSpriteIsDrawn) {
         stepAndDraw({at(0, 0)});
     }
 
-    EXPECT_GT(heldKilobytes(), allUp - kLargeKilobytes / 2) << "c is still on the device";
+    // The heap is no measure here: the decoders give back the buffers they kept for reuse.
     const Image shown = stepAndDraw({at(2, 0)});
-    EXPECT_THAT(pixelAtDesign(shown, {50, 150}), ColorNear(kBlue, 0)) << "and never went";
+    EXPECT_THAT(pixelAtDesign(shown, {50, 150}), ColorNear(kBlue, 0))
+        << "c stayed on the device, never read again";
 }
 
 }  // namespace

@@ -122,10 +122,18 @@ class PicturePool {
     /// The frames prefetched with `picture` by a live animation, or null.
     const std::vector<Picture>* prefetchedWith(Picture picture) const;
 
-    /// The renderer has its own copy of `picture`, on the page `page` (0: a texture of its own,
-    /// evicted alone): a picture that can be read again drops its decoded pixels.
-    void uploaded(Picture picture, std::uint64_t page);
-    /// A frame uses `picture` now: its resident copy and its page's stay.
+    /// A scene is being built: the pictures its nodes take hold of from now on are its own,
+    /// which the renderer packs together apart from earlier scenes' pictures.
+    void beginScene();
+    /// The scene being built or shown last, counted from 0 (before any).
+    std::uint64_t scene() const { return scene_; }
+    /// The scene that last took hold of `picture`.
+    std::uint64_t sceneOf(Picture picture) const;
+
+    /// The renderer has its own copy of `picture`: one that can be read again drops its decoded
+    /// pixels.
+    void uploaded(Picture picture);
+    /// A frame uses `picture` now: its resident copy stays.
     void use(Picture picture);
     /// The pictures whose device copies are to go: evicted, or gone. Taken once each.
     std::vector<Picture> takeEvicted();
@@ -136,7 +144,7 @@ class PicturePool {
     /// pixels and any pending decode. For a cache holding a picture that nothing shows.
     void evict(Picture picture);
     /// The game's clock moved on by `seconds`: resident copies of pictures read from files that
-    /// no frame has used for kSecondsResidentUnused are evicted, pages whole.
+    /// no frame has used for kSecondsResidentUnused are evicted.
     void advance(float seconds);
 
     void hold(Picture picture);
@@ -160,6 +168,7 @@ class PicturePool {
     std::vector<Picture> evicted_;
     bool decodePremultiplied_ = false;
     double now_ = 0.0;
+    std::uint64_t scene_ = 0;
     double nextEviction_ = kSecondsBetweenEvictions;
 };
 

@@ -60,5 +60,51 @@ TEST_F(DressUpOnGles2, EveryFrameDrawsInAtMostEightCalls) {
     }
 }
 
+// Opened one after another, each category's strip paged on and back brings its pictures
+// in batches a few tenths of a second apart, and an item put on brings a larger one: the frames
+// stay within the same few calls, as the scene's pictures join one page.
+TEST_F(DressUpOnGles2, EveryCategoryPagedThroughAndWornDrawsInAtMostEightCalls) {
+    constexpr engine::Vec2 kStripForward{522.0f, 180.0f};
+    constexpr engine::Vec2 kStripBack{144.0f, 180.0f};
+    constexpr engine::Vec2 kStripClose{53.0f, 228.0f};
+    struct Category {
+        std::string name;
+        engine::Vec2 button;
+        engine::Vec2 item;
+        /// It is on the panel's second page.
+        bool secondPage;
+    };
+    const std::vector<Category> categories{
+        {"suits", kSuitButtonPoint, {100, 80}, false}, {"pants", {690, 640}, {280, 80}, false},
+        {"caps", {690, 475}, {465, 80}, false},        {"gifts", {690, 310}, {657, 80}, false},
+        {"shoes", kSuitButtonPoint, {100, 80}, true},  {"mustaches", {690, 640}, {280, 80}, true},
+        {"goggles", {690, 475}, {465, 80}, true}};
+    std::vector<std::pair<std::string, std::size_t>> mostByCategory;
+    bool onSecondPage = false;
+    for (const Category& category : categories) {
+        if (category.secondPage && !onSecondPage) {
+            tapAt(kStripClose);
+            mostDrawCallsOver(0.3f);
+            tapAt(kDownArrowPoint);
+            mostDrawCallsOver(0.3f);
+            onSecondPage = true;
+        }
+        std::size_t most = 0;
+        tapAt(category.button);
+        for (const engine::Vec2 arrow : {kStripForward, kStripForward, kStripForward, kStripForward,
+                                         kStripBack, kStripBack, kStripBack, kStripBack}) {
+            most = std::max(most, mostDrawCallsOver(0.3f));
+            tapAt(arrow);
+        }
+        most = std::max(most, mostDrawCallsOver(0.3f));
+        tapAt(category.item);
+        most = std::max(most, mostDrawCallsOver(0.8f));
+        mostByCategory.emplace_back(category.name, most);
+    }
+    for (const auto& [category, most] : mostByCategory) {
+        EXPECT_LE(most, kMostDrawCalls) << category;
+    }
+}
+
 }  // namespace
 }  // namespace tinselfit::testing
