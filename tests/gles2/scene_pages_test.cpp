@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -206,6 +208,45 @@ TEST_F(ScenePages, PagedThumbnailsTakeThePlacesOfThoseShownBefore) {
 
     // Eight pages more would take four bands of 2048 x 172 pixels, 1.4 MB each.
     EXPECT_LT(heldKilobytes(), afterEightPages + 1024);
+}
+
+// The frames of a long animation (a backdrop's, of dozens) are shown one at a time: each gives
+// its memory back when the animation has gone, even while the scene's page stays for the rest.
+TEST_F(ScenePages, ALongAnimationsFramesGiveTheirMemoryBackWhileTheScenesPageStays) {
+    constexpr int kFrames = 12;
+    for (int i = 0; i < kFrames; ++i) {
+        write("frame" + std::to_string(i) + ".png", colourOf(i), 220, 300);
+    }
+    std::vector<HeldPicture> scene = buildScene(named("frame", 0, kFrames));
+    const HeldPicture home = scene.back();
+    std::vector<engine::Picture> frames;
+    for (int i = 0; i < kFrames; ++i) {
+        frames.push_back(scene[static_cast<std::size_t>(i)].picture());
+    }
+    auto animation = pool->prefetch(frames, frames[0]);
+    const auto boundTexture = [] {
+        GLint name = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+        return static_cast<GLuint>(name);
+    };
+    stepAndDraw({home});
+    const GLuint page = boundTexture();
+    std::vector<GLuint> shown;
+    for (int i = 0; i < kFrames; ++i) {
+        expectColours(stepAndDraw({scene[static_cast<std::size_t>(i)]}),
+                      {scene[static_cast<std::size_t>(i)]});
+        shown.push_back(boundTexture());
+    }
+
+    animation.reset();
+    for (int frame = 0; frame < kFramesKept + 60; ++frame) {
+        stepAndDraw({home});
+    }
+
+    EXPECT_TRUE(glIsTexture(page)) << "the scene's page stays";
+    for (int i = 0; i < kFrames; ++i) {
+        EXPECT_FALSE(glIsTexture(shown[static_cast<std::size_t>(i)])) << "frame " << i;
+    }
 }
 
 }  // namespace
