@@ -21,14 +21,13 @@
 namespace engine {
 namespace {
 
-/// How much less than the game's threads an unhurried write's thread asks of the processor, in
-/// nice steps: a little, so that the drawing thread and the rasterizer come first while the
-/// write still ends within a few frames on a busy processor.
-constexpr int kUnhurriedNiceness = 5;
-constexpr int kLeastPriority = 19;
-
 void lowerThisThreadsPriority() {
 #if defined(__linux__)
+    // How much less than the game's threads an unhurried write's thread asks of the processor,
+    // in nice steps: a little, so that the drawing thread and the rasterizer come first while
+    // the write still ends within a few frames on a busy processor.
+    constexpr int kUnhurriedNiceness = 5;
+    constexpr int kLeastPriority = 19;
     // On Linux a thread id names the thread alone, which started with its creator's value;
     // failing, the write goes on as it is.
     const auto self = static_cast<id_t>(gettid());
