@@ -219,6 +219,7 @@ TEST_F(FilePicture, PicturesAskedForTakeNoMemoryUntilAFrameDrawsThem) {
     engine::TextureCache cache(resources, *pool);
     drawFrame(*renderer, {});
     const long before = heldKilobytes();
+    const long gameBefore = gameHeldKilobytes();
     const std::vector<HeldPicture> pictures = askForNumbered(cache, kPictures);
     std::vector<engine::Quad> quads;
     for (int i = 0; i < kPictures; ++i) {
@@ -229,7 +230,9 @@ TEST_F(FilePicture, PicturesAskedForTakeNoMemoryUntilAFrameDrawsThem) {
     drawFrame(*renderer, {});
     EXPECT_LT(heldKilobytes() - before, kPictureKilobytes / 4);
     drawFrame(*renderer, {quads[0], quads[1]});
-    EXPECT_LT(heldKilobytes() - before, kPictureKilobytes * 3);
+    // The game's own memory, not the driver's: the two pictures drawn are on the device now,
+    // and the two not drawn are not decoded.
+    EXPECT_LT(gameHeldKilobytes() - gameBefore, kPictureKilobytes);
 
     const Image frame = drawFrame(*renderer, quads);
     for (int i = 0; i < kPictures; ++i) {
