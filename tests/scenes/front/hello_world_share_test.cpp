@@ -409,8 +409,8 @@ void PrintTo(const ContextGoes& goes, std::ostream* out) {
     *out << goes.name;
 }
 
-class SharingThroughAContextLoss : public SharingOnGles2,
-                                   public ::testing::WithParamInterface<ContextGoes> {
+class SharingThroughAContextLossOnGles2 : public SharingOnGles2,
+                                          public ::testing::WithParamInterface<ContextGoes> {
   protected:
     void loseTheContext() {
         context->lose();
@@ -422,7 +422,7 @@ class SharingThroughAContextLoss : public SharingOnGles2,
 
 // A band that went with the context is never read back as if it were drawn: the share is
 // dropped, the earlier file stays, the host is not told, and the log says why.
-TEST_P(SharingThroughAContextLoss, BeforeTheLastBandIsCopiedTheShareIsDroppedWithALogLine) {
+TEST_P(SharingThroughAContextLossOnGles2, BeforeTheLastBandIsCopiedTheShareIsDroppedWithALogLine) {
     putAnOlderFile();
     tapShare();
     frames(GetParam().frames);
@@ -437,7 +437,7 @@ TEST_P(SharingThroughAContextLoss, BeforeTheLastBandIsCopiedTheShareIsDroppedWit
     EXPECT_EQ(sharedFileText(), kOlderFile);
 }
 
-INSTANTIATE_TEST_SUITE_P(Losses, SharingThroughAContextLoss,
+INSTANTIATE_TEST_SUITE_P(Losses, SharingThroughAContextLossOnGles2,
                          ::testing::Values(ContextGoes{"in_the_tap_frame", 0, 0},
                                            ContextGoes{"between_bands_with_frames_while_lost", 3,
                                                        2},
